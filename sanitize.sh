@@ -9,4 +9,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_
 export LSAN_OPTIONS="suppressions=$here/tools/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tools/sanitizer/ubsan.supp"
 cd "$here/build-sanitize"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 900
+# -noreset: without it the server resets whenever its last client leaves, and a test that drops
+# its only connection and opens the next one at once is refused during the reset.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --timeout 900

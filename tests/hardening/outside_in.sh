@@ -69,8 +69,9 @@ give_up() {
 # The screen
 
 if command -v Xvfb >/dev/null 2>&1; then
-  # Our own screen: nothing else on it, and a size the checks below can rely on.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  # Our own screen: nothing else on it, and a size the checks below can rely on. -noreset keeps
+  # it from resetting between two programs, when a connection that arrives is refused.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   XVFB=$!
   for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break
@@ -162,6 +163,27 @@ settle() {
   return 1
 }
 
+# settle_layout NAME OLD_BOX: after a change of the window's size, screenshots until the view's
+# box differs from OLD_BOX and has stayed the same over several shots: a resize arrives in steps,
+# and a box measured half-way is torn. The settled box in VIEW, its shot in SHOT.
+settle_layout() {
+  local name=$1 old=$2 previous="" same=0 box
+  for _ in $(seq 100); do
+    shot "$name"
+    box=$(view_box "$SHOT")
+    if [ -n "$box" ] && [ "$box" != "$old" ] && [ "$box" = "$previous" ]; then
+      same=$((same + 1))
+    else
+      same=0
+    fi
+    previous=$box
+    if [ $same -ge 3 ]; then VIEW=$box; return 0; fi
+    rm -f "$SHOT"
+    sleep 0.1
+  done
+  return 1
+}
+
 # ---------------------------------------------------------------------------------------------
 # The program
 
@@ -218,6 +240,8 @@ choose_plugin() {
     rm -f "$SHOT"
     sleep 0.1
   done
+  # The strip grows with the plug-in's controls; measure the view once that has come to rest.
+  settle_layout "plugin$1" "" || return 1
   settle "plugin$1"
 }
 
@@ -480,13 +504,7 @@ session() {
   # A bigger window: the view takes all the new width and height and is drawn at its new size.
   local old_view=$VIEW
   xdotool windowsize "$WIN" 1200 800
-  for _ in $(seq 100); do
-    shot resized
-    VIEW=$(view_box "$SHOT")
-    [ -n "$VIEW" ] && [ "$VIEW" != "$old_view" ] && break
-    rm -f "$SHOT"
-    sleep 0.1
-  done
+  settle_layout resized "$old_view" || give_up "resize: the layout comes to rest"
   settle resized
   check "resize: view grows by the window's growth ($old_view to $VIEW)" \
     test "$(box_w "$VIEW")x$(box_h "$VIEW")" = "$(($(box_w "$old_view") + 200))x$(($(box_h "$old_view") + 140))"

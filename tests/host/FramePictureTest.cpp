@@ -4,17 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <irrlicht.h>
 
-#include "ViewState.h"
 #include "Clock.h"
 #include "Colours.h"
+#include "EngineDisplay.h"
 #include "Globals.h"
 #include "Irr3DLine.h"
 #include "SceneBuilder.h"
 #include "SceneProbe.h"
+#include "ViewState.h"
 
 using namespace irr;
 
@@ -179,8 +181,10 @@ protected:
         params.Bits = 16;
         params.WindowSize = core::dimension2du(kWidth, kHeight);
         params.LoggingLevel = ELL_NONE;
-        m_device = createDeviceEx(params);
-        ASSERT_NE(m_device, nullptr) << "the software renderer needs an X display (run under xvfb-run)";
+        std::string whyNot;
+        void* connection = nullptr;   // a device with its own window closes its connection itself
+        m_device = EngineDisplay::CreateDevice(params, &connection, &whyNot);
+        ASSERT_NE(m_device, nullptr) << whyNot;
         m_builder.reset(new SceneBuilder(m_device));
         FillLattice(m_points, m_lines);
     }

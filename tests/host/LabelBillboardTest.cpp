@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <irrlicht.h>
 
+#include "EngineDisplay.h"
 #include "LabelBillboard.h"
 #include "SceneBuilder.h"
 
@@ -56,8 +58,10 @@ protected:
         params.DriverType = video::EDT_BURNINGSVIDEO;
         params.WindowSize = core::dimension2du(kWidth, kHeight);
         params.LoggingLevel = ELL_NONE;
-        m_device = createDeviceEx(params);
-        ASSERT_NE(m_device, nullptr) << "the software renderer needs an X display (run under xvfb-run)";
+        std::string whyNot;
+        void* connection = nullptr;   // a device with its own window closes its connection itself
+        m_device = EngineDisplay::CreateDevice(params, &connection, &whyNot);
+        ASSERT_NE(m_device, nullptr) << whyNot;
         m_font = m_device->getGUIEnvironment()->getFont(LabelFontFile);
         ASSERT_NE(m_font, nullptr) << "run in the run folder, where " << LabelFontFile << " is";
         m_glyphs = new LabelGlyphs(m_font);

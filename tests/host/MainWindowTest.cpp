@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, ClientAreaGivesTheViewTheSpareWidthAndKeepsTheStrip)
 
     const int viewWidth = view->GetSize().GetWidth();
     m_frame->SetSize(wxSize(1200, 700));
-    Pump(50);
+    testsupport::PumpUntil([&] { return view->GetSize().GetWidth() != viewWidth; });
     EXPECT_EQ(m_frame->GetHtmlWindow()->GetSize().GetWidth(), 300);
     EXPECT_EQ(view->GetSize().GetWidth(), viewWidth + 200);
 }
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, OneKeyCommandsStillWorkWhileTheDescriptionPaneHasTheFocus
 {
     m_frame->Raise();
     m_frame->GetHtmlWindow()->SetFocus();
-    Pump(100);
+    testsupport::PumpUntil([&] { return wxWindow::FindFocus() == m_frame->GetHtmlWindow(); });
     ASSERT_EQ(wxWindow::FindFocus(), m_frame->GetHtmlWindow());
     Camera* camera = timer::ActiveCamera();
     const double polar = camera->GetPolar();
@@ -218,7 +218,8 @@ TEST_F(MainWindowTest, OneKeyCommandsStillWorkWhileTheDescriptionPaneHasTheFocus
     keyboard.Char('w');
     keyboard.Char('w');
     keyboard.Char('q');
-    Pump(200);
+    testsupport::PumpUntil([&] { return camera->GetDistance() != distance; });
+    Pump(100);   // room for a second run of any key to show
 
     // Each key runs its command exactly once: not lost in the pane, not run twice.
     EXPECT_NEAR(camera->GetPolar(), polar - 0.2, 1e-9);

@@ -1,14 +1,14 @@
 // Reads back what the X display really shows in a window, for checks of what a person would see.
 #include "ScreenGrab.h"
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
 #include <wx/window.h>
 
+#include "EngineDisplay.h"
 #include "NativeView.h"
 
+#include <gdk/gdk.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -31,9 +31,10 @@ wxImage GrabWindowFromDisplay(wxWindow* window)
     const Window xid = static_cast<Window>(reinterpret_cast<std::uintptr_t>(NativeViewHandle(window)));
     if (!xid)
         return wxImage();
-    // The engine talks to the server over a connection of its own; give its last picture
-    // time to arrive before asking for the window's contents over a third one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The engine talks to the server over a connection of its own; its last picture must have
+    // been handled before the window's contents are asked for over a third one.
+    EngineDisplay::SyncDevices();
+    gdk_display_sync(gdk_display_get_default());   // and what the toolkit painted itself
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return wxImage();

@@ -1,7 +1,6 @@
 // The 3D view on the real main window and software renderer: frames, pixels, commands, shutdown.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -109,12 +108,9 @@ protected:
         g_creationParams.DriverType = video::EDT_BURNINGSVIDEO;
     }
 
-    bool WaitForPaints(int count, int milliseconds = 3000)
+    bool WaitForPaints(int count, int milliseconds = 5000)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (m_frame->paints < count && std::chrono::steady_clock::now() < until)
-            testsupport::Pump(10);
-        return m_frame->paints >= count;
+        return testsupport::PumpUntil([&] { return m_frame->paints >= count; }, milliseconds);
     }
 
     // Asks for a real repaint of the view panel and waits for it.
@@ -260,7 +256,8 @@ TEST_F(ViewWindowTest, EveryPaintMakesADeviceAtThePanelsSize)
 {
     const wxSize before = m_frame->GetViewPanel()->GetSize();
     m_frame->SetSize(wxSize(1200, 800));
-    testsupport::Pump(100);
+    // The new size is the window manager's answer, not the request: wait for the layout.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_frame->GetViewPanel()->GetSize() != before; }));
     ASSERT_TRUE(Repaint());
     const wxSize after = m_frame->GetViewPanel()->GetSize();
     ASSERT_NE(after, before);

@@ -29,6 +29,18 @@ void Pump(int milliseconds)
     wxYield();
 }
 
+bool PumpUntil(const std::function<bool()>& done, int milliseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() >= until)
+            return done();
+        Pump(5);
+    }
+    return true;
+}
+
 wxString RunDir() { return NODEWEAVE_RUN_DIR; }
 
 TempDir::TempDir(const wxString& prefix)

@@ -1,6 +1,8 @@
 // Shared by the tests that drive the real toolkit: event pumping, folders, the run folder.
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 namespace testsupport
@@ -8,6 +10,11 @@ namespace testsupport
 
 // Lets the toolkit handle everything pending (paints, idle, timers) for at least ms.
 void Pump(int milliseconds = 0);
+
+// Lets the toolkit handle events until done() holds or ms have passed; done()'s last answer.
+// What the X server sends back (a window mapped or resized, a key typed) arrives when it
+// arrives: a wait for a fixed time is a race against a loaded machine.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000);
 
 // The staged run folder (program, plugins/, bitmaps/, webs/).
 wxString RunDir();
