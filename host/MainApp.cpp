@@ -1,7 +1,11 @@
-// The application object: creates and shows the main window.
+// The application object: creates and shows the main window; the program's entry point.
 #include "MainApp.h"
 
+#include <cstdio>
+#include <string>
+
 #include "MainFrame.h"
+#include "X11Session.h"
 
 bool MainApp::OnInit()
 {
@@ -11,4 +15,16 @@ bool MainApp::OnInit()
     return true;
 }
 
-wxIMPLEMENT_APP(MainApp);
+wxIMPLEMENT_APP_NO_MAIN(MainApp);
+
+int main(int argc, char** argv)
+{
+    // Before the toolkit's own start-up, which would otherwise pick Wayland where it can.
+    std::string whyNot;
+    if (!StartToolkitOnX11(argc, argv, &whyNot))
+    {
+        std::fprintf(stderr, "%s\n", whyNot.c_str());
+        return 1;
+    }
+    return wxEntry(argc, argv);
+}

@@ -41,6 +41,7 @@ MainFrame::MainFrame(wxWindow* parent)
         Bind(wxEVT_MENU, &MainFrame::OnPluginMenu, this, static_cast<int>(k + 1));
 
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
+    Bind(wxEVT_DPI_CHANGED, &MainFrame::OnViewScaleChanged, this);
 
     CreateViewDevice();
     g_clock = new timer(this, this);

@@ -39,8 +39,10 @@ public:
     wxToggleButton* GetPauseButton() const { return m_pauseButton; }
     wxToggleButton* GetRotateButton() const { return m_rotateButton; }
     wxSlider* GetSpeedSlider() const { return m_speedSlider; }
-    // The last frame drawn, at the view panel's size; invalid before the first frame.
+    // The last frame drawn, at the view panel's size in screen pixels; invalid before the first frame.
     wxImage CaptureView() const;
+    // The view panel's size in screen pixels: its size times the screen's scale.
+    wxSize ViewPixelSize() const;
 
 protected:
     void OnClose(wxCloseEvent& event) override;
@@ -82,6 +84,7 @@ protected:
 
     void OnPluginMenu(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnViewScaleChanged(wxDPIChangedEvent& event);
 
 private:
     void LoadPlugins();

@@ -2,6 +2,7 @@
 #include "MainFrameBase.h"
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
@@ -18,9 +19,8 @@ namespace
 {
 const wxColour kToolBarColour(212, 208, 200);
 
-// A tool picture from the run folder; a missing file gives a blank square rather than a
-// broken tool, since the window must come up whatever the folder holds.
-wxBitmap ToolBitmap(const wxString& file)
+// A picture file from the run folder; not ok when it is missing or unreadable.
+wxBitmap LoadToolFile(const wxString& file)
 {
     wxBitmap bitmap;
     if (wxFileName::FileExists(file))
@@ -28,9 +28,22 @@ wxBitmap ToolBitmap(const wxString& file)
         wxLogNull quiet;
         bitmap.LoadFile(file, wxBITMAP_TYPE_ANY);
     }
-    if (!bitmap.IsOk())
-        bitmap.Create(20, 20);
     return bitmap;
+}
+
+// A tool picture with its twice-as-large drawing ("name@2x.bmp") where there is one, so that a
+// screen at scale 2 shows a sharp icon rather than a blown-up one. A missing file gives a blank
+// square rather than a broken tool, since the window must come up whatever the folder holds.
+wxBitmapBundle ToolBitmap(const wxString& file)
+{
+    wxBitmap normal = LoadToolFile(file);
+    if (!normal.IsOk())
+        normal.Create(20, 20);
+    const wxFileName name(file);
+    const wxBitmap large = LoadToolFile(name.GetPathWithSep() + name.GetName() + "@2x." + name.GetExt());
+    if (large.IsOk() && large.GetSize() == normal.GetSize() * 2)
+        return wxBitmapBundle::FromBitmaps(normal, large);
+    return wxBitmapBundle(normal);
 }
 }
 

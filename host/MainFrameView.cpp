@@ -31,9 +31,18 @@ void DropDevice()
 
 } // namespace
 
+wxSize MainFrame::ViewPixelSize() const
+{
+    // On a screen at scale 2 the panel's X window has two pixels per unit of its size; a device
+    // of the size alone would fill a quarter of it.
+    const double scale = m_viewPanel->GetContentScaleFactor();
+    const wxSize size = m_viewPanel->GetSize();
+    return wxSize(wxRound(size.GetWidth() * scale), wxRound(size.GetHeight() * scale));
+}
+
 bool MainFrame::CreateViewDevice()
 {
-    const wxSize size = m_viewPanel->GetSize();
+    const wxSize size = ViewPixelSize();
     g_creationParams.WindowSize = irr::core::dimension2du(size.GetWidth(), size.GetHeight());
     g_creationParams.Bits = 16;
     g_creationParams.DriverType = irr::video::EDT_BURNINGSVIDEO;
@@ -130,17 +139,25 @@ void MainFrame::OnPaint(wxPaintEvent&)
         return;
     }
     ReleaseDevice();
-    const wxSize size = m_viewPanel->GetSize();
+    const wxSize size = ViewPixelSize();
     g_creationParams.WindowSize = irr::core::dimension2du(size.GetWidth(), size.GetHeight());
     OpenDevice();
 
     wxPaintDC dc(m_viewPanel);
     RebuildScene();
     // GTK shows what this handler paints through the paint context once it returns, over
-    // anything the engine put into the window meanwhile; so the frame goes that way too.
+    // anything the engine put into the window meanwhile; so the frame goes that way too, one
+    // picture pixel to one screen pixel whatever the screen's scale.
     const wxImage frame = CaptureView();
     if (frame.IsOk())
-        dc.DrawBitmap(wxBitmap(frame), 0, 0, false);
+        dc.DrawBitmap(wxBitmap(frame, -1, m_viewPanel->GetContentScaleFactor()), 0, 0, false);
+}
+
+void MainFrame::OnViewScaleChanged(wxDPIChangedEvent& event)
+{
+    // The panel keeps its size but now has more or fewer pixels: a repaint makes the device anew.
+    m_viewPanel->Refresh();
+    event.Skip();
 }
 
 wxMenuItem* MainFrame::FindViewItem(const wxString& menu, const wxString& label) const

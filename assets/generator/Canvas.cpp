@@ -120,8 +120,8 @@ std::vector<Vec2> MirrorX(const std::vector<Vec2>& corners, double size)
     return mirrored;
 }
 
-Canvas::Canvas(int width, int height, const Colour& background)
-    : m_width(width), m_height(height), m_pixels(size_t(width) * height, background)
+Canvas::Canvas(int width, int height, const Colour& background, double scale)
+    : m_width(width), m_height(height), m_scale(scale), m_pixels(size_t(width) * height, background)
 {
 }
 
@@ -149,7 +149,7 @@ void Canvas::Fill(const Shape& shape, const Colour& colour)
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
-                    if (shape(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples))
+                    if (shape((x + (sx + 0.5) / kSamples) / m_scale, (y + (sy + 0.5) / kSamples) / m_scale))
                         ++hits;
             if (hits > 0)
                 Blend(x, y, colour, double(hits) / (kSamples * kSamples));

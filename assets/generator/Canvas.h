@@ -47,7 +47,9 @@ std::vector<Vec2> MirrorX(const std::vector<Vec2>& corners, double size);
 class Canvas
 {
 public:
-    Canvas(int width, int height, const Colour& background);
+    // Shapes are given in units of 1 / scale pixel: the same drawing at scale 2 has twice the
+    // pixels each way, for screens that show two pixels per unit.
+    Canvas(int width, int height, const Colour& background, double scale = 1.0);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -69,6 +71,7 @@ public:
 private:
     int m_width;
     int m_height;
+    double m_scale;
     std::vector<Colour> m_pixels;
 };
 

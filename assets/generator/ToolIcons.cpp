@@ -4,6 +4,14 @@
 namespace assetgen
 {
 
+std::string DoubleSizeName(const std::string& fileName)
+{
+    const std::string::size_type dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        return fileName + "@2x";
+    return fileName.substr(0, dot) + "@2x" + fileName.substr(dot);
+}
+
 namespace
 {
 constexpr double kSize = kToolIconSize;

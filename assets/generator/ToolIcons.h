@@ -1,6 +1,7 @@
 // The tool bar pictures: one drawing function per tool, and the file each one is saved to.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Canvas.h"
@@ -19,6 +20,10 @@ struct ToolIcon
     const char* fileName; // inside the bitmaps folder
     void (*draw)(Canvas& canvas);
 };
+
+// The file of an icon drawn at twice the size: "up.bmp" gives "up@2x.bmp", the name the
+// toolkit's bitmap bundles use.
+std::string DoubleSizeName(const std::string& fileName);
 
 // Every tool bar icon, in tool bar order.
 const std::vector<ToolIcon>& ToolIcons();

@@ -53,16 +53,21 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const ToolIcon& icon : ToolIcons())
     {
-        // Transparent, but holding the tool bar's colour for readers that ignore the alpha.
-        Colour clear = ToolBarBackground();
-        clear.a = 0;
-        Canvas canvas(kToolIconSize, kToolIconSize, clear);
-        icon.draw(canvas);
-        const wxString path = wxFileName(folder, icon.fileName).GetFullPath();
-        if (!SaveBmpWithAlpha(canvas, std::string(path.fn_str())))
+        // Each icon twice: at its size, and at twice its size for screens at scale 2.
+        for (const int scale : {1, 2})
         {
-            fprintf(stderr, "assetgen: cannot write %s\n", static_cast<const char*>(path.utf8_str()));
-            ok = false;
+            // Transparent, but holding the tool bar's colour for readers that ignore the alpha.
+            Colour clear = ToolBarBackground();
+            clear.a = 0;
+            Canvas canvas(kToolIconSize * scale, kToolIconSize * scale, clear, scale);
+            icon.draw(canvas);
+            const wxString name = scale == 1 ? wxString(icon.fileName) : wxString(DoubleSizeName(icon.fileName));
+            const wxString path = wxFileName(folder, name).GetFullPath();
+            if (!SaveBmpWithAlpha(canvas, std::string(path.fn_str())))
+            {
+                fprintf(stderr, "assetgen: cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+                ok = false;
+            }
         }
     }
 

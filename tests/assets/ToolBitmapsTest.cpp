@@ -2,6 +2,8 @@
 // the tool bar's theme shows through around each picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
@@ -34,5 +36,31 @@ TEST(ToolBitmaps, LoadAsTwentyPixelIconsWithSeeThroughCorners)
                 if (image.GetAlpha(x, y) == 255)
                     ++opaque;
         EXPECT_GT(opaque, 60);
+    }
+}
+
+// The double-size drawings for screens at scale 2: the same picture with twice the pixels, so
+// that scaled down they match the small icon and nothing is only blown up.
+TEST(ToolBitmaps, EachHasADoubleSizeDrawingOfTheSamePicture)
+{
+    for (const char* name : kToolBitmaps)
+    {
+        SCOPED_TRACE(name);
+        wxString large(name);
+        large.Replace(".bmp", "@2x.bmp");
+        wxBitmap small, big;
+        ASSERT_TRUE(small.LoadFile(wxString("bitmaps/") + name, wxBITMAP_TYPE_ANY));
+        ASSERT_TRUE(big.LoadFile("bitmaps/" + large, wxBITMAP_TYPE_ANY));
+        EXPECT_EQ(wxSize(40, 40), big.GetSize());
+        ASSERT_TRUE(big.HasAlpha());
+
+        const wxImage a = small.ConvertToImage();
+        const wxImage b = big.ConvertToImage().Scale(20, 20, wxIMAGE_QUALITY_BOX_AVERAGE);
+        long difference = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                difference += std::abs(a.GetAlpha(x, y) - b.GetAlpha(x, y));
+        // Edges fall differently at the two sizes; the shapes must be the same.
+        EXPECT_LT(difference / 400.0, 24.0);
     }
 }

@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <gdk/gdk.h>
+
 #include "TestSupport.h"
 
 namespace
@@ -49,6 +51,8 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // As the program does: the 3D engine draws only into X windows.
+    gdk_set_allowed_backends("x11");
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
