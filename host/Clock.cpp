@@ -89,7 +89,9 @@ void timer::Tick()
         ActiveCamera()->AddAzimuth(-0.005 * s_speed);
         s_redrawRequested = true;
     }
-    if (s_drawingEffect && !s_paused && s_drawTarget > s_drawProgress)
+    // A record appears once the progress is greater than its draw order, so the progress must
+    // pass the largest one, not stop on it.
+    if (s_drawingEffect && !s_paused && s_drawTarget >= s_drawProgress)
     {
         s_drawProgress = static_cast<float>(s_drawProgress + 0.15 * s_speed);
         s_redrawRequested = true;

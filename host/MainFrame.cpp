@@ -1,14 +1,13 @@
 // The main window's spine: construction order, the plug-in registry and the network choice.
 #include "MainFrame.h"
 
-#include <memory>
 #include <new>
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
-#include <wx/accel.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
@@ -16,8 +15,10 @@
 #include <wx/listimpl.cpp>
 
 #include "Clock.h"
+#include "ControlKeys.h"
 #include "Globals.h"
 #include "HtmlPages.h"
+#include "KeyCommands.h"
 #include "LibraryCheck.h"
 
 WX_DEFINE_LIST(PluginList);
@@ -42,6 +43,7 @@ MainFrame::MainFrame(wxWindow* parent)
 
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     Bind(wxEVT_DPI_CHANGED, &MainFrame::OnViewScaleChanged, this);
+    Bind(wxEVT_COMBOBOX_DROPDOWN, &MainFrame::OnListDropDown, this);
 
     CreateViewDevice();
     g_clock = new timer(this, this);
@@ -88,7 +90,9 @@ void MainFrame::LoadPlugins()
     {
         wxDynamicLibrary* library = new wxDynamicLibrary();
         IPlugin* plugin = nullptr;
-        if (IsCompleteLibraryFile(path) && library->Load(path, wxDL_DEFAULT) &&
+        // Verbatim: without it the loader adds ".so" to a name without one and maps another file
+        // than the one just checked.
+        if (IsCompleteLibraryFile(path) && library->Load(path, wxDL_DEFAULT | wxDL_VERBATIM) &&
             library->HasSymbol(WEAVE_CREATE_PLUGIN_SYMBOL))
         {
             CreatePluginFunction create =
@@ -151,36 +155,37 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
     RebuildScene();
 }
 
-// The description pane swallows plain keys, so the one-key camera and time commands (W, S,
-// A, D, E, Q, -, +) would stop working after a click into it. While it has the focus, such a
-// key runs its menu command here; everywhere else the menu's own accelerators answer.
+// GTK gives a key to the focused control before the menus' accelerators: a slider would take
+// "-" and "+", the description pane every plain key, and Shift+1 arrives as "!". So the one-key
+// commands are read here, whatever has the focus, and run once; the focused control never sees
+// them. Only while the caret is in a list's text field do printable keys type there.
 void MainFrame::OnCharHook(wxKeyEvent& event)
 {
-    wxWindow* focus = wxWindow::FindFocus();
-    const bool inPane = focus && (focus == m_htmlWindow || m_htmlWindow->IsDescendant(focus));
-    if (!inPane || event.HasAnyModifiers())
+    const KeyCommand command =
+        CommandForKey(event.GetKeyCode(), static_cast<int>(event.GetUnicodeKey()), event.GetModifiers());
+    if (command == KeyCommand::None || IsTypingIntoText(wxWindow::FindFocus()))
     {
         event.Skip();
         return;
     }
-    const int unicode = static_cast<int>(event.GetUnicodeKey());
-    for (size_t m = 0; m < m_menubar->GetMenuCount(); ++m)
+    const KeyCommandItem item = MenuItemFor(command);
+    const int id = m_menubar->FindMenuItem(wxGetTranslation(item.menu), wxGetTranslation(item.label));
+    if (id == wxNOT_FOUND)
     {
-        for (wxMenuItem* item : m_menubar->GetMenu(m)->GetMenuItems())
-        {
-            std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-            if (!accel || accel->GetFlags() != wxACCEL_NORMAL)
-                continue;
-            const int key = accel->GetKeyCode();
-            if (key == event.GetKeyCode() || (unicode != WXK_NONE && key == unicode))
-            {
-                wxCommandEvent command(wxEVT_MENU, item->GetId());
-                command.SetEventObject(this);
-                ProcessWindowEvent(command);
-                return;
-            }
-        }
+        event.Skip();
+        return;
     }
+    wxCommandEvent run(wxEVT_MENU, id);
+    run.SetEventObject(this);
+    ProcessWindowEvent(run);
+}
+
+// A person who picks the item a list already shows means it (a new coin tree, the route again);
+// GTK would raise nothing for it.
+void MainFrame::OnListDropDown(wxCommandEvent& event)
+{
+    if (wxComboBox* list = wxDynamicCast(event.GetEventObject(), wxComboBox))
+        WatchRepicks(list);
     event.Skip();
 }
 

@@ -85,6 +85,7 @@ protected:
     void OnPluginMenu(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnViewScaleChanged(wxDPIChangedEvent& event);
+    void OnListDropDown(wxCommandEvent& event);
 
 private:
     void LoadPlugins();

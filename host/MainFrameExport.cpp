@@ -152,9 +152,11 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
             if (saved)
             {
                 EnsureImageHandlers();
-                // A page whose pictures are missing is no saved animation.
-                for (int i = 0; saved && i <= lastStep; ++i)
-                    saved = SavePicture(pictures[i], folder + "/" + ExportPage::PictureFileName(i), wxBITMAP_TYPE_PNG);
+                // A page whose pictures are missing is no saved animation; still, every picture
+                // that can be written is, so one bad step costs only its own picture.
+                for (int i = 0; i <= lastStep; ++i)
+                    saved = SavePicture(pictures[i], folder + "/" + ExportPage::PictureFileName(i), wxBITMAP_TYPE_PNG) &&
+                            saved;
             }
         }
         if (!saved)

@@ -22,12 +22,19 @@ Group BeginGroup(wxWindow* parent, const wxString& caption, int rows, int cols)
     Group group;
     group.parent = parent;
     group.box = new wxStaticBoxSizer(staticBox, wxHORIZONTAL);
-    group.grid = new wxGridSizer(rows, cols, 0, 0);
+    // Columns as wide as their widest cell, not every cell as wide as the widest one: with equal
+    // cells a list wide enough for "Binary Tree (Flipping-a-coin)" made its group three times
+    // as wide and pushed the strip past the window's edge.
+    group.grid = new wxFlexGridSizer(rows, cols, 0, 0);
     return group;
 }
 
 void EndGroup(wxSizer* parameterSizer, const Group& group)
 {
+    // Rows that a plug-in shows only at times (the hypercube's "High:") keep their place, so
+    // that showing them needs no new layout of the window.
+    for (wxSizerItem* item : group.grid->GetChildren())
+        item->SetFlag(item->GetFlag() | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
     group.box->Add(group.grid, 1, wxEXPAND, 5);
     parameterSizer->Add(group.box, 1, wxEXPAND | wxTOP, 5);
 }

@@ -258,7 +258,7 @@ public:
 
         weave::Group nesting = weave::BeginGroup(s_parentWindow, wxGetTranslation(" Nesting "), 3, 3);
         weave::AddCaption(nesting, wxGetTranslation("Topology: "));
-        s_topologyBox = weave::AddList(nesting, 120);
+        s_topologyBox = weave::AddList(nesting, 120, grid::kHamiltonianCycle);   // the longest item
         weave::AddSpacer(nesting);
         s_topologyBox->Bind(wxEVT_COMBOBOX, &OnTopologySelected);
         weave::EndGroup(s_parameterSizer, nesting);

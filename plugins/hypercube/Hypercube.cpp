@@ -151,7 +151,7 @@ void Hypercube::Activate(IPluginManager* manager_)
 
     weave::Group nesting = weave::BeginGroup(s_parent, _(" Nesting "), 3, 3);
     weave::AddCaption(nesting, _("Topology: "));
-    s_topologyList = weave::AddList(nesting, 160);
+    s_topologyList = weave::AddList(nesting, 160, hypercube::kBinaryTreeCoin);   // the longest item
     for (const wxChar* topology : {hypercube::kHamiltonianPath, hypercube::kHamiltonianCycle,
                                    hypercube::kBinaryTree, hypercube::kBinaryTreeCoin, hypercube::kMesh})
         s_topologyList->Append(topology);

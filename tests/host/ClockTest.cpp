@@ -52,7 +52,8 @@ TEST_F(ClockArithmetic, OneTickMovesWhatIsSwitchedOn)
         {"revealing at speed 5",        5, false, false, false, true,  0.0f, 4,   0.0f, 10,   0.0f,  false, -1.0,     0.75f, true},
         {"revealing at speed 1",        1, false, false, false, true,  0.0f, 4,   2.0f, 10,   0.0f,  false, -1.0,     2.15f, true},
         {"revealing, paused",           5, true,  false, false, true,  0.0f, 4,   0.0f, 10,   0.0f,  false, -1.0,     0.0f,  false},
-        {"revealed to the target",      5, false, false, false, true,  0.0f, 4,  10.0f, 10,   0.0f,  false, -1.0,    10.0f,  false},
+        {"on the target: one more",     5, false, false, false, true,  0.0f, 4,  10.0f, 10,   0.0f,  false, -1.0,    10.75f, true},
+        {"past the target",             5, false, false, false, true,  0.0f, 4,  10.5f, 10,   0.0f,  false, -1.0,    10.5f,  false},
         {"all three at speed 12",      12, false, true,  true,  true,  2.0f, 9,   1.0f, 10,   2.48f, true,  -1.06,    2.8f,  true},
         {"all three paused",           12, true,  true,  true,  true,  2.0f, 9,   1.0f, 10,   2.0f,  true,  -1.0,     1.0f,  false},
     };

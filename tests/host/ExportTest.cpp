@@ -612,6 +612,26 @@ TEST_F(ExportTest, AnimationThatCannotBeWrittenSaysSo)
     }
 }
 
+// One picture that cannot be written costs only that picture: the others are written, and the
+// failure is still told.
+TEST_F(ExportTest, AnimationSkipsOnlyThePicturesThatFail)
+{
+    wxMkdir(m_dir.Path() + "/anim_files");
+    wxMkdir(m_dir.Path() + "/anim_files/1.png");
+    Answer(m_dir.Path() + "/anim.htm");
+    Run(kSaveAnimationTool);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("Unable to save animation.", m_messages[0].text);
+    EXPECT_TRUE(wxFileExists(m_dir.Path() + "/anim.htm"));
+    for (int step : {0, 2, 3})
+    {
+        SCOPED_TRACE(step);
+        wxImage picture;
+        EXPECT_TRUE(picture.LoadFile(m_dir.Path() + wxString::Format("/anim_files/%d.png", step), wxBITMAP_TYPE_PNG));
+    }
+    EXPECT_TRUE(wxDirExists(m_dir.Path() + "/anim_files/1.png")) << "the folder in the way is left alone";
+}
+
 TEST_F(ExportTest, AnimationWithoutStepsSaysSoBeforeAnyDialog)
 {
     const std::vector<std::vector<int>> scripts = {{}, {-1, -1}, {0, -1, 0}};

@@ -1,0 +1,113 @@
+// The drawing effect on the five real networks: once the clock's progress has run its course,
+// every node and every line of the network is drawn, at every speed of the slider.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <irrlicht.h>
+
+#include <wx/slider.h>
+
+#include "Clock.h"
+#include "FakeHost.h"
+#include "Irr3DLine.h"
+#include "SceneBuilder.h"
+
+using namespace irr;
+
+namespace
+{
+
+struct Drawn
+{
+    size_t spheres = 0;
+    size_t lines = 0;
+};
+
+Drawn CountDrawn(scene::ISceneManager* scene)
+{
+    Drawn drawn;
+    for (scene::ISceneNode* node : scene->getRootSceneNode()->getChildren())
+    {
+        if (dynamic_cast<irr3DLine*>(node))
+            ++drawn.lines;
+        else if (node->getType() == scene::ESNT_SPHERE || node->getType() == scene::ESNT_MESH)
+            ++drawn.spheres;
+    }
+    return drawn;
+}
+
+class DrawingEffectTest : public testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        timer::ResetValues();
+        SIrrlichtCreationParameters params;
+        params.DriverType = video::EDT_NULL;
+        params.LoggingLevel = ELL_NONE;
+        m_device = createDeviceEx(params);
+        ASSERT_NE(m_device, nullptr);
+        m_builder.reset(new SceneBuilder(m_device));
+    }
+
+    void TearDown() override
+    {
+        m_builder.reset();
+        if (m_device)
+            m_device->drop();
+        timer::ResetValues();
+    }
+
+    // Switches the effect on as the menu does, lets the clock tick at the speed until it stops
+    // asking for frames, and draws the last frame.
+    Drawn RunEffect(testsupport::FakeHost& host, short speed)
+    {
+        timer::ResetValues();
+        timer::SetDrawingEffect(true);
+        timer::SetSpeed(speed);
+        Camera camera;
+        // The frame tells the clock how far the effect has to go.
+        m_builder->RebuildScene(host.points, host.lines, camera);
+        for (int tick = 0; tick < 100000; ++tick)
+        {
+            timer::Tick();
+            if (!timer::IsRedrawRequested())
+                break;
+        }
+        m_builder->RebuildScene(host.points, host.lines, camera);
+        return CountDrawn(m_device->getSceneManager());
+    }
+
+    IrrlichtDevice* m_device = nullptr;
+    std::unique_ptr<SceneBuilder> m_builder;
+};
+
+TEST_P(DrawingEffectTest, EveryRecordAppearsWhenTheEffectCompletesAtEverySpeed)
+{
+    testsupport::FakeHost host;
+    ASSERT_NE(host.Load(GetParam()), nullptr);
+    host.Choose();
+    // The smallest network (the 2-cube's largest draw order, 6, is a whole number of steps at
+    // speed 5: the progress used to stop on it), then the largest.
+    for (int size = 0; size < 2; ++size)
+    {
+        for (wxSlider* slider : host.Sliders())
+            if (slider->IsShown())
+                host.MoveSlider(slider, size == 0 ? slider->GetMin() : slider->GetMax());
+        ASSERT_GT(host.points.GetCount(), 0u);
+        for (short speed = 1; speed <= 30; ++speed)
+        {
+            SCOPED_TRACE(std::string(GetParam()) + (size ? " largest" : " smallest") + ", speed " + std::to_string(speed));
+            const Drawn drawn = RunEffect(host, speed);
+            EXPECT_EQ(drawn.spheres, host.points.GetCount());
+            EXPECT_EQ(drawn.lines, host.lines.GetCount());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveNetworks, DrawingEffectTest,
+                         testing::Values("weave_alpha.so", "weave_beta.so", "weave_gamma.so", "weave_delta.so",
+                                         "weave_epsilon.so"));
+
+} // namespace
