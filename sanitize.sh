@@ -5,6 +5,9 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
 BUILD_TYPE=Debug "$here/build.sh" "$here/build-sanitize" -DNODEWEAVE_SANITIZE=ON
+# detect_odr_violation=0: tests link the networks' static cores and also load the plug-in
+# libraries built from the same cores, so one process holds the same globals in two modules on
+# purpose; the check would report each of them when a library is loaded.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0"
 export LSAN_OPTIONS="suppressions=$here/tools/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tools/sanitizer/ubsan.supp"

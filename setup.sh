@@ -3,11 +3,15 @@
 set -u
 packages=(g++ cmake make pkg-config libwxgtk3.2-dev libirrlicht-dev libgtk-3-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool
-          weston xwayland)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+          weston xwayland x11-xkb-utils)
+# not_installed PACKAGE...: those of the packages dpkg does not have installed.
+not_installed() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+mapfile -t missing < <(not_installed "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "setup: installing ${missing[*]}"
 sudo=""
@@ -18,10 +22,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq || echo "setup: apt-get update failed" >&2
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-still=()
-for p in "${missing[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || still+=("$p")
-done
+mapfile -t still < <(not_installed "${missing[@]}")
 if [ ${#still[@]} -ne 0 ]; then
   echo "setup: could not install: ${still[*]}" >&2; exit 1
 fi

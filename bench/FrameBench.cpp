@@ -9,7 +9,7 @@
 
 #include "ButterflyCore.h"
 #include "Clock.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 #include "SceneBuilder.h"

@@ -1,4 +1,5 @@
-# Finds wxWidgets, Irrlicht, GTK 3 and the test libraries from the system's packages.
+# Finds wxWidgets, Irrlicht, GTK 3 and, where tests or the benchmark are built, their libraries
+# from the system's packages.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS html core base)
 add_library(nodeweave_wx INTERFACE)
 target_compile_definitions(nodeweave_wx INTERFACE ${wxWidgets_DEFINITIONS} $<$<CONFIG:Debug>:${wxWidgets_DEFINITIONS_DEBUG}>)
@@ -16,5 +17,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 find_package(X11 REQUIRED)
 
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+if(NODEWEAVE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(NODEWEAVE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -17,7 +17,7 @@
 #include <wx/slider.h>
 
 #include "Clock.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "MainFrame.h"
 #include "TestSupport.h"
 

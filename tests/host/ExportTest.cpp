@@ -21,9 +21,8 @@
 #include <wx/panel.h>
 
 #include "Clock.h"
-#include "Colours.h"
+#include "HostState.h"
 #include "Dialogs.h"
-#include "Globals.h"
 #include "MainFrame.h"
 #include "TestSupport.h"
 

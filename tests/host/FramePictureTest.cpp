@@ -10,13 +10,11 @@
 #include <irrlicht.h>
 
 #include "Clock.h"
-#include "Colours.h"
+#include "HostState.h"
 #include "EngineDisplay.h"
-#include "Globals.h"
 #include "Irr3DLine.h"
 #include "SceneBuilder.h"
 #include "SceneProbe.h"
-#include "ViewState.h"
 
 using namespace irr;
 
@@ -175,7 +173,7 @@ class FramePictureTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ResetViewState();
+        ResetHostState();
         SIrrlichtCreationParameters params;
         params.DriverType = video::EDT_BURNINGSVIDEO;
         params.Bits = 16;

@@ -21,7 +21,7 @@
 
 #include "Clock.h"
 #include "ControlKeys.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "MainFrame.h"
 #include "TestSupport.h"
 
@@ -137,9 +137,9 @@ protected:
     {
         for (wxWindow* child : parent->GetChildren())
         {
-            if (wxComboBox* list = wxDynamicCast(child, wxComboBox))
+            if (wxComboBox* list = dynamic_cast<wxComboBox*>(child))
                 m_lists.push_back(list);
-            else if (wxSlider* slider = wxDynamicCast(child, wxSlider))
+            else if (wxSlider* slider = dynamic_cast<wxSlider*>(child))
                 (slider == m_frame->GetSpeedSlider() ? m_sliders.insert(m_sliders.begin(), slider)
                                                       : m_sliders.insert(m_sliders.end(), slider));
             FindControls(child);

@@ -1,4 +1,4 @@
-// The plug-in registry against a folder of real libraries, broken ones and junk.
+// The plug-in menu and the network choice on the real window, against a folder of real libraries, broken ones and junk.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include <wx/tglbtn.h>
 
 #include "Clock.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "MainFrame.h"
 #include "TestSupport.h"
 
@@ -191,32 +191,6 @@ TEST_F(RegistryTest, ShutdownFreesAllRecordsBeforeAnyLibraryIsUnloaded)
     EXPECT_NE(log.find("First Test points=0 lines=0"), std::string::npos) << log;
     EXPECT_NE(log.find("Second Test points=0 lines=0"), std::string::npos) << log;
     EXPECT_EQ(g_points.GetCount(), 0u);
-}
-
-// A file without an extension is loaded as itself, never as the ".so" beside it: the loader
-// would add the extension, mapping another file than the one checked (a truncated namesake
-// crashed the program) or listing one library twice.
-TEST(RegistryNames, AFileWithoutAnExtensionIsLoadedAsItself)
-{
-    testsupport::TempDir dir;
-    const wxString plugins = dir.Path() + "/plugins";
-    ASSERT_TRUE(wxMkdir(plugins));
-    Copy(FIXTURE_FIRST, plugins + "/alpha");
-    wxFFile good(FIXTURE_FIRST, "rb");
-    std::string head(1500, '\0');
-    head.resize(good.Read(&head[0], head.size()));
-    Write(plugins + "/alpha.so", head);
-    Copy(FIXTURE_SECOND, plugins + "/beta");
-    Copy(FIXTURE_FIRST, plugins + "/beta.so");
-    testsupport::ScopedCwd cwd(dir.Path());
-    MainFrame* frame = new MainFrame(nullptr);
-    // alpha, beta and beta.so, each its own library; the truncated alpha.so is skipped.
-    ASSERT_EQ(frame->GetPluginCount(), 3u);
-    EXPECT_EQ(frame->GetPluginsMenu()->GetLabelText(1), "First Test");
-    EXPECT_EQ(frame->GetPluginsMenu()->GetLabelText(2), "Second Test");
-    EXPECT_EQ(frame->GetPluginsMenu()->GetLabelText(3), "First Test");
-    frame->Close(true);
-    Pump(20);
 }
 
 TEST(RegistryWithoutFolder, NoPluginsFolderGivesAnEmptyMenuAndARunningWindow)

@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "ViewState.h"
+#include "HostState.h"
 #include "Clock.h"
-#include "Colours.h"
-#include "Globals.h"
 #include "Irr3DLine.h"
 #include "SceneBuilder.h"
 #include "SceneProbe.h"
@@ -28,7 +26,7 @@ class SceneBuilderTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ResetViewState();
+        ResetHostState();
         SIrrlichtCreationParameters params;
         params.DriverType = video::EDT_NULL;
         params.WindowSize = core::dimension2du(640, 480);
@@ -45,7 +43,7 @@ protected:
             m_device->drop();
         ClearOwned(m_points);
         ClearOwned(m_lines);
-        ResetViewState();
+        ResetHostState();
     }
 
     Census Frame()

@@ -9,10 +9,8 @@
 #include <wx/slider.h>
 #include <wx/tglbtn.h>
 
-#include "ViewState.h"
+#include "HostState.h"
 #include "Clock.h"
-#include "Colours.h"
-#include "Globals.h"
 #include "Irr3DLine.h"
 #include "MainFrame.h"
 #include "SceneBuilder.h"
@@ -85,7 +83,7 @@ class ViewWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ResetViewState();
+        ResetHostState();
         g_creationParams.DriverType = video::EDT_BURNINGSVIDEO;
         m_frame = new ProbeFrame();
         m_frame->Show();
@@ -104,7 +102,7 @@ protected:
         }
         ClearOwned(g_points);
         ClearOwned(g_lines);
-        ResetViewState();
+        ResetHostState();
         g_creationParams.DriverType = video::EDT_BURNINGSVIDEO;
     }
 

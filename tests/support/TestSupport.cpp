@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <wx/app.h>
@@ -55,9 +57,17 @@ TempDir::~TempDir()
 {
     if (!m_path.empty())
     {
-        // Tests make folders read-only on purpose; give the owner back its rights first.
-        wxExecute("chmod -R u+rwx \"" + m_path + "\"", wxEXEC_SYNC);
-        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+        // Tests make folders read-only on purpose; give the owner back its rights first. No
+        // child process for it: headless tests have no toolkit event loop to wait for one.
+        namespace fs = std::filesystem;
+        const fs::path root(m_path.utf8_str().data());
+        std::error_code ignored;
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored))
+            if (it->is_directory(ignored) && !it->is_symlink(ignored))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root, ignored);
     }
 }
 

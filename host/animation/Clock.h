@@ -1,34 +1,13 @@
-// The animation clock (time, rotation, drawing progress) and the camera it owns.
+// The animation clock (time, rotation, drawing progress), the camera it owns, and the camera and time commands.
 #pragma once
 
 #include <wx/timer.h>
 
+#include "Camera.h"
+
 class IPlugin;
 class IPluginManager;
 class wxWindow;
-
-// Angles and distance around a target point; the eye of every frame is derived from it.
-struct Camera
-{
-    double polar = 1.0;     // from the vertical (record z) axis, radians
-    double azimuth = -1.0;  // around the vertical axis, from the record x axis, radians
-    int distance = 200;
-    int targetX = 0;
-    int targetY = 0;
-    int targetZ = 0;
-
-    void SetView(double polarAngle, double azimuthAngle, int dist);
-    void SetTarget(int x, int y, int z);
-    void AddPolar(double delta) { polar += delta; }
-    void AddAzimuth(double delta) { azimuth += delta; }
-    void AddDistance(int delta) { distance += delta; }
-    void SetPolar(double value) { polar = value; }
-    double GetPolar() const { return polar; }
-    double GetAzimuth() const { return azimuth; }
-    int GetDistance() const { return distance; }
-    // Eye position in record coordinates, each component truncated toward zero.
-    void GetEye(int* x, int* y, int* z) const;
-};
 
 // One 50 ms GUI timer; its values are class-wide so every part of the host reads the same clock.
 class timer : public wxTimer
@@ -86,7 +65,6 @@ private:
     static timer* s_instance;
 };
 
-extern timer* g_clock;
 
 // The camera and time commands; each answers whether it changed anything, so that the
 // window can skip drawing where nothing moved.

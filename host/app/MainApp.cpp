@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "HostState.h"
 #include "MainFrame.h"
 #include "X11Session.h"
 
 bool MainApp::OnInit()
 {
+    ResetHostState();
     MainFrame* frame = new MainFrame(nullptr);
     SetTopWindow(frame);
     frame->Show(true);

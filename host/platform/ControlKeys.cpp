@@ -47,12 +47,12 @@ bool IsTypingIntoText(wxWindow* focus)
 {
     if (!focus)
         return false;
-    if (wxComboBox* list = wxDynamicCast(focus, wxComboBox))
+    if (wxComboBox* list = dynamic_cast<wxComboBox*>(focus))
     {
         GtkWidget* entry = EntryOf(list);
         return entry && gtk_widget_has_focus(entry);
     }
-    return wxDynamicCast(focus, wxTextCtrl) != nullptr;
+    return dynamic_cast<wxTextCtrl*>(focus) != nullptr;
 }
 
 void WatchRepicks(wxComboBox* list)

@@ -1,6 +1,8 @@
 // The 3D view's life on the main window: device, frames, camera, time and effect commands.
 #include "MainFrame.h"
 
+#include <cstdio>
+
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -9,27 +11,9 @@
 #include <wx/tglbtn.h>
 
 #include "Clock.h"
-#include "EngineDisplay.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "NativeView.h"
 #include "SceneBuilder.h"
-
-namespace
-{
-
-// The X connection g_device opened; it goes with the device (the engine would keep it).
-void* s_deviceConnection = nullptr;
-
-void DropDevice()
-{
-    g_device->drop();
-    g_device = nullptr;
-    g_sceneManager = nullptr;
-    EngineDisplay::CloseConnection(s_deviceConnection);
-    s_deviceConnection = nullptr;
-}
-
-} // namespace
 
 wxSize MainFrame::ViewPixelSize() const
 {
@@ -47,45 +31,26 @@ bool MainFrame::CreateViewDevice()
     g_creationParams.Bits = 16;
     g_creationParams.DriverType = irr::video::EDT_BURNINGSVIDEO;
     m_viewHandle = NativeViewHandle(m_viewPanel);
-    g_creationParams.WindowId = m_viewHandle;
-    return OpenDevice();
+    if (OpenDevice())
+        return true;
+    // The view stays empty until a later paint succeeds; say why once, not on every paint.
+    std::fprintf(stderr, "nodeweave: no 3D view yet: %s\n", m_viewDevice.LastFailure().c_str());
+    return false;
 }
 
 bool MainFrame::OpenDevice()
 {
-    // Without the panel's own window the engine would open a window of its own instead.
-    if (!m_viewHandle)
-        return false;
-    const irr::core::dimension2du& size = g_creationParams.WindowSize;
-    if (size.Width == 0 || size.Height == 0)
-        return false;
-    if (g_device)
-    {
-        // Left by another main window: there is one device for the process.
-        DropDevice();
-    }
-    g_creationParams.WindowId = m_viewHandle;
-    g_device = EngineDisplay::CreateDevice(g_creationParams, &s_deviceConnection);
-    g_sceneManager = g_device ? g_device->getSceneManager() : nullptr;
-    if (!g_device)
-        return false;
-    m_sceneBuilder = new SceneBuilder(g_device);
-    return true;
+    return m_viewDevice.Open(m_viewHandle);
 }
 
 void MainFrame::ReleaseDevice()
 {
-    if (m_sceneBuilder && g_device && m_sceneBuilder->GetDevice() == g_device)
-        DropDevice();
-    delete m_sceneBuilder;
-    m_sceneBuilder = nullptr;
+    m_viewDevice.Release();
 }
 
 SceneBuilder* MainFrame::CurrentBuilder() const
 {
-    if (m_viewClosed || !m_sceneBuilder || !g_device || m_sceneBuilder->GetDevice() != g_device)
-        return nullptr;
-    return m_sceneBuilder;
+    return m_viewClosed ? nullptr : m_viewDevice.Builder();
 }
 
 void MainFrame::ShutDownView()
@@ -204,7 +169,7 @@ void MainFrame::OnZoomOut(wxCommandEvent&)
 
 void MainFrame::OnDefaultCamera(wxCommandEvent&)
 {
-    ClockCommands::DefaultCamera(*timer::ActiveCamera(), m_activePlugin);
+    ClockCommands::DefaultCamera(*timer::ActiveCamera(), GetActivePlugin());
     RebuildScene();
 }
 

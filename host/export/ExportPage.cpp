@@ -55,7 +55,8 @@ wxString PicturePath(const wxString& base, int step)
 
 wxString ShortenDescription(const wxString& plainText, const wxString& pageTitle)
 {
-    // The pages open with links to their Czech and English versions, then repeat the title.
+    // A page may open with links to versions in other languages ("česky", "english") before it
+    // repeats its title; those words are no part of the description.
     static const wxString czech = wxString::FromUTF8("\xC4\x8D" "esky");
     wxString text = plainText;
     if (text.Left(10).Find(czech) != wxNOT_FOUND)

@@ -1,75 +1,23 @@
 // Saving the view as a picture and the whole animation as a page with one picture per step.
 #include "MainFrame.h"
 
-#include <vector>
-
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/panel.h>
 
 #include "Clock.h"
 #include "Dialogs.h"
 #include "ExportPage.h"
-#include "Globals.h"
+#include "HostState.h"
+#include "PictureFiles.h"
+
+using namespace PictureFiles;
 
 namespace
 {
-
-void EnsureImageHandlers()
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG) || !wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxInitAllImageHandlers();
-}
-
-wxBitmapType ToBitmapType(ExportPage::PictureFormat format)
-{
-    switch (format)
-    {
-    case ExportPage::PictureFormat::Jpeg:
-        return wxBITMAP_TYPE_JPEG;
-    case ExportPage::PictureFormat::Png:
-        return wxBITMAP_TYPE_PNG;
-    case ExportPage::PictureFormat::Bmp:
-        break;
-    }
-    return wxBITMAP_TYPE_BMP;
-}
-
-// A full disk shows up in the write or in the close, so both count.
-bool WriteBytes(const wxString& path, const void* data, size_t length)
-{
-    wxFile file;
-    if (!file.Create(path, true))
-        return false;
-    const bool written = file.Write(data, length) == length;
-    const bool closed = file.Close();
-    return written && closed;
-}
-
-// UTF-8 without a byte-order mark.
-bool WriteUtf8File(const wxString& path, const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return WriteBytes(path, bytes.data(), bytes.length());
-}
-
-// Encoded in memory first: the toolkit's own file saving drops errors of its last buffered write.
-bool SavePicture(const wxImage& picture, const wxString& path, wxBitmapType type)
-{
-    if (!picture.IsOk())
-        return false;
-    wxMemoryOutputStream encoded;
-    if (!picture.SaveFile(encoded, type))
-        return false;
-    std::vector<char> bytes(encoded.GetSize());
-    encoded.CopyTo(bytes.data(), bytes.size());
-    return WriteBytes(path, bytes.data(), bytes.size());
-}
 
 void ShowAnimationFailure()
 {
@@ -134,7 +82,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     {
         const wxFileName page(path);
         ExportPage::PageContent content;
-        content.networkName = m_activePlugin ? m_activePlugin->GetName() : wxString();
+        content.networkName = GetActivePlugin() ? GetActivePlugin()->GetName() : wxString();
         content.pageTitle = m_htmlWindow->GetOpenedPageTitle();
         content.plainDescription = m_htmlWindow->ToText();
         content.lastStep = lastStep;

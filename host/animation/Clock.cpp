@@ -1,11 +1,8 @@
 // The animation clock (time, rotation, drawing progress) and the camera it owns.
 #include "Clock.h"
 
-#include <cmath>
-
+#include "HostState.h"
 #include "weavekit/Plugin.h"
-
-timer* g_clock = nullptr;
 
 float timer::s_currentTime = 0.0f;
 int timer::s_maxTime = 0;
@@ -19,27 +16,8 @@ bool timer::s_drawingEffect = false;
 bool timer::s_redrawRequested = false;
 timer* timer::s_instance = nullptr;
 
-void Camera::SetView(double polarAngle, double azimuthAngle, int dist)
-{
-    polar = polarAngle;
-    azimuth = azimuthAngle;
-    distance = dist;
-}
-
-void Camera::SetTarget(int x, int y, int z)
-{
-    targetX = x;
-    targetY = y;
-    targetZ = z;
-}
-
-void Camera::GetEye(int* x, int* y, int* z) const
-{
-    *x = static_cast<int>(std::sin(polar) * distance * std::cos(azimuth) + targetX);
-    *y = static_cast<int>(std::sin(polar) * distance * std::sin(azimuth) + targetY);
-    *z = static_cast<int>(std::cos(polar) * distance + targetZ);
-}
-
+// The window and its manager are handed over as the window creates its clock; the clock reaches
+// what it needs through the process-wide state instead.
 timer::timer(wxWindow*, IPluginManager*)
 {
     s_currentTime = 0.0f;

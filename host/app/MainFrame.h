@@ -1,18 +1,15 @@
 // The main window with behaviour: plug-in registry, the 3D view's commands and the exports.
 #pragma once
 
-#include <wx/dynlib.h>
 #include <wx/image.h>
-#include <wx/list.h>
 
 #include "MainFrameBase.h"
+#include "PluginRegistry.h"
+#include "ViewDevice.h"
 #include "weavekit/Plugin.h"
 
 class SceneBuilder;
 class wxMenuItem;
-
-WX_DECLARE_LIST(IPlugin, PluginList);
-WX_DECLARE_LIST(wxDynamicLibrary, LibraryList);
 
 class MainFrame : public MainFrameBase, public IPluginManager
 {
@@ -31,8 +28,8 @@ public:
     virtual void EditColour(wxColour& colour);
 
     // What tests and the benchmark inspect.
-    size_t GetPluginCount() const { return m_plugins.GetCount(); }
-    IPlugin* GetActivePlugin() const { return m_activePlugin; }
+    size_t GetPluginCount() const { return m_registry.GetCount(); }
+    IPlugin* GetActivePlugin() const { return m_registry.GetActive(); }
     wxMenu* GetPluginsMenu() const { return m_menuPlugins; }
     wxPanel* GetViewPanel() const { return m_viewPanel; }
     wxHtmlWindow* GetHtmlWindow() const { return m_htmlWindow; }
@@ -88,7 +85,6 @@ protected:
     void OnListDropDown(wxCommandEvent& event);
 
 private:
-    void LoadPlugins();
     void FillPluginMenu();
     // Creates g_device on the view panel at its current size; false if that failed.
     bool CreateViewDevice();
@@ -103,10 +99,8 @@ private:
     // A check item found by menu title and label, as the menu bar's look-up finds it.
     wxMenuItem* FindViewItem(const wxString& menu, const wxString& label) const;
 
-    PluginList m_plugins;
-    LibraryList m_libraries;
-    IPlugin* m_activePlugin;
+    PluginRegistry m_registry;
     bool m_viewClosed = false;
-    SceneBuilder* m_sceneBuilder = nullptr;
+    ViewDevice m_viewDevice;
     void* m_viewHandle = nullptr;   // the native window the 3D device draws into
 };

@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "Clock.h"
-#include "Colours.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "Irr3DLine.h"
 #include "LabelBillboard.h"
 
@@ -187,14 +186,24 @@ scene::IMesh* SceneBuilder::SphereMesh(int level)
         const SphereDetail::Tessellation& t = SphereDetail::kTessellations[level];
         scene::IMesh* generated =
             m_scene->getGeometryCreator()->createSphereMesh(SphereDetail::kRadius, t.segments, t.rings);
+        if (!generated || generated->getMeshBufferCount() == 0)
+        {
+            // Nothing to draw nodes with at this detail; the frame goes on without them.
+            if (generated)
+                generated->drop();
+            return nullptr;
+        }
         if (t.facingHalf)
         {
             // The engine generates a single SMeshBuffer for a sphere.
             SphereDetail::KeepNorthHalfFacingZ(*static_cast<scene::SMeshBuffer*>(generated->getMeshBuffer(0)));
             static_cast<scene::SMesh*>(generated)->recalculateBoundingBox();
         }
-        m_sphereMeshes[level] = m_scene->getMeshManipulator()->createForsythOptimizedMesh(generated);
-        generated->drop();
+        scene::IMesh* optimised = m_scene->getMeshManipulator()->createForsythOptimizedMesh(generated);
+        // Unoptimised is still a sphere.
+        m_sphereMeshes[level] = optimised ? optimised : generated;
+        if (optimised)
+            generated->drop();
     }
     return m_sphereMeshes[level];
 }
@@ -206,7 +215,10 @@ void SceneBuilder::AddNodeSphere(float x, float y, float z, int visibleState)
     const core::vector3df centre = ToEngine(x, y, z);
     const float radius = SphereDetail::kRadius * SphereDetail::kScale;
     const int level = SphereDetail::LevelFor(SphereDetail::ScreenRadius(m_view, centre, radius));
-    scene::IMeshSceneNode* sphere = m_scene->addMeshSceneNode(SphereMesh(level), nullptr, -1);
+    scene::IMesh* mesh = SphereMesh(level);
+    scene::IMeshSceneNode* sphere = mesh ? m_scene->addMeshSceneNode(mesh, nullptr, -1) : nullptr;
+    if (!sphere)
+        return;
     sphere->setPosition(centre);
     if (SphereDetail::kTessellations[level].facingHalf)
         sphere->setRotation((m_view.eye - centre).getHorizontalAngle());
@@ -261,6 +273,11 @@ wxImage CaptureFrame(IrrlichtDevice* device)
     {
         // The engine's 24-bit format keeps red, green, blue in that byte order, as the toolkit does.
         video::IImage* rgb = driver->createImage(video::ECF_R8G8B8, size);
+        if (!rgb)
+        {
+            shot->drop();
+            return wxImage();
+        }
         shot->copyTo(rgb);
         const unsigned char* source = static_cast<const unsigned char*>(rgb->lock());
         const u32 pitch = rgb->getPitch();

@@ -1,44 +1,31 @@
-// The main window's spine: construction order, the plug-in registry and the network choice.
+// The main window's spine: construction order, the plug-in menu, the network choice and the keys.
 #include "MainFrame.h"
 
-#include <new>
-
-#include <wx/dir.h>
-#include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
-#include <wx/log.h>
 #include <wx/combobox.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
-#include <wx/listimpl.cpp>
-
 #include "Clock.h"
 #include "ControlKeys.h"
-#include "Globals.h"
+#include "HostState.h"
 #include "HtmlPages.h"
 #include "KeyCommands.h"
-#include "LibraryCheck.h"
-
-WX_DEFINE_LIST(PluginList);
-WX_DEFINE_LIST(LibraryList);
 
 MainFrame::MainFrame(wxWindow* parent)
     : MainFrameBase(parent, wxID_ANY, _("Nodeweave Visualisation"), wxDefaultPosition, wxSize(1000, 660),
-                    wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
-      m_activePlugin(nullptr)
+                    wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
-    // Plug-in objects are released by hand in the destructor (no plug-in code may run then),
-    // so only the libraries' list deletes what it holds.
-    m_libraries.DeleteContents(true);
     ReadHtmFilesAsHtml();
     // Plug-ins label their controls in white; the strip they sit on must be dark for that.
     SetBackgroundColour(wxColour(60, 60, 96));
 
-    LoadPlugins();
+    m_registry.Load(wxGetCwd() + "/plugins", this);
     FillPluginMenu();
-    for (size_t k = 0; k < m_plugins.GetCount(); ++k)
+    for (size_t k = 0; k < m_registry.GetCount(); ++k)
         Bind(wxEVT_MENU, &MainFrame::OnPluginMenu, this, static_cast<int>(k + 1));
 
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
@@ -58,80 +45,35 @@ MainFrame::~MainFrame()
     ClearOwned(g_lines);
 
     // Plug-in objects, without running plug-in code.
-    for (PluginList::compatibility_iterator node = m_plugins.GetFirst(); node; node = node->GetNext())
-        ReleasePlugin(node->GetData());
-    m_plugins.Clear();
-    m_activePlugin = nullptr;
+    m_registry.ReleasePlugins();
 
     // The plug-in's controls go while its library is still loaded: the handlers bound to them
     // are plug-in code, and the window base would destroy them only after the unload.
     m_parameterSizer->Clear(true);
 
-    // Then the libraries: each node unloads its library and deletes the library object.
-    for (LibraryList::compatibility_iterator node = m_libraries.GetFirst(); node; node = node->GetNext())
-        node->GetData()->Unload();
-    m_libraries.Clear();
-}
-
-void MainFrame::LoadPlugins()
-{
-    const wxString folder = wxGetCwd() + "/plugins";
-    if (!wxDirExists(folder))
-        return;
-
-    // Junk in the folder is skipped without telling anyone; keep the loader quiet about it.
-    wxLogNull quiet;
-    wxArrayString paths;
-    wxDir::GetAllFiles(folder, &paths, wxEmptyString, wxDIR_FILES);
-    // A stable menu from run to run, whatever order the file system lists in.
-    paths.Sort();
-
-    for (const wxString& path : paths)
-    {
-        wxDynamicLibrary* library = new wxDynamicLibrary();
-        IPlugin* plugin = nullptr;
-        // Verbatim: without it the loader adds ".so" to a name without one and maps another file
-        // than the one just checked.
-        if (IsCompleteLibraryFile(path) && library->Load(path, wxDL_DEFAULT | wxDL_VERBATIM) &&
-            library->HasSymbol(WEAVE_CREATE_PLUGIN_SYMBOL))
-        {
-            CreatePluginFunction create =
-                reinterpret_cast<CreatePluginFunction>(library->GetSymbol(WEAVE_CREATE_PLUGIN_SYMBOL));
-            if (create)
-                plugin = create(this);
-        }
-        if (plugin)
-        {
-            m_plugins.Append(plugin);
-            m_libraries.Append(library);
-            continue;
-        }
-        if (library->IsLoaded())
-            library->Unload();
-        delete library;
-    }
+    m_registry.UnloadLibraries();
 }
 
 void MainFrame::FillPluginMenu()
 {
     int id = 1;
-    for (PluginList::compatibility_iterator node = m_plugins.GetFirst(); node; node = node->GetNext())
-        m_menuPlugins->Append(id++, node->GetData()->GetName(), wxEmptyString, wxITEM_NORMAL);
+    for (const wxString& name : m_registry.GetNames())
+        m_menuPlugins->Append(id++, name, wxEmptyString, wxITEM_NORMAL);
 }
 
 void MainFrame::OnPluginMenu(wxCommandEvent& event)
 {
     const int index = event.GetId() - 1;
-    if (index < 0 || static_cast<size_t>(index) >= m_plugins.GetCount())
+    if (index < 0 || !m_registry.Get(static_cast<size_t>(index)))
         return;
 
     timer::SetPlaying(false);
     timer::SetRotating(false);
     ResetAnimation();
-    m_activePlugin = m_plugins.Item(index)->GetData();
+    IPlugin* active = m_registry.Activate(static_cast<size_t>(index));
 
     m_parameterSizer->Clear(true);
-    m_activePlugin->Activate(this);
+    active->Activate(this);
 
     if (m_rotateButton->GetValue())
     {
@@ -139,14 +81,14 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
         OnRotateButton(rotate);
     }
 
-    ClockCommands::DefaultCamera(*timer::ActiveCamera(), m_activePlugin);
+    ClockCommands::DefaultCamera(*timer::ActiveCamera(), active);
 
     Layout();
 
     {
         // A missing page leaves an empty pane rather than the previous network's text.
         wxLogNull quiet;
-        const wxString page = "webs/" + m_activePlugin->GetName() + ".htm";
+        const wxString page = "webs/" + active->GetName() + ".htm";
         if (!wxFileExists(page) || !m_htmlWindow->LoadPage(page))
             m_htmlWindow->SetPage("<html><body bgcolor=\"#ffffcc\"></body></html>");   // the pane's own colour
     }
@@ -184,7 +126,7 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
 // GTK would raise nothing for it.
 void MainFrame::OnListDropDown(wxCommandEvent& event)
 {
-    if (wxComboBox* list = wxDynamicCast(event.GetEventObject(), wxComboBox))
+    if (wxComboBox* list = dynamic_cast<wxComboBox*>(event.GetEventObject()))
         WatchRepicks(list);
     event.Skip();
 }
@@ -197,8 +139,8 @@ void MainFrame::ReloadNetwork()
 {
     ClearOwned(g_points);
     ClearOwned(g_lines);
-    if (m_activePlugin)
-        m_activePlugin->GetNetwork(&g_points, &g_lines);
+    if (IPlugin* active = m_registry.GetActive())
+        active->GetNetwork(&g_points, &g_lines);
 }
 
 void MainFrame::ResetAnimation() { ClockCommands::ResetAnimation(); }

@@ -1,7 +1,7 @@
 // The "Colours" menu: editing one drawing role's colour, or all back to their defaults.
 #include "MainFrame.h"
 
-#include "Colours.h"
+#include "HostState.h"
 #include "Dialogs.h"
 
 void MainFrame::EditColour(wxColour& colour)

@@ -1,5 +1,22 @@
-// The nine drawing roles' colours, with their start-up defaults.
-#include "Colours.h"
+// Process-wide state of the host, in one place: the record lists, the 3D device, the view
+// switches, the colour roles and the clock.
+#include "HostState.h"
+
+#include "Clock.h"
+
+PointList g_points;
+LineList g_lines;
+
+irr::SIrrlichtCreationParameters g_creationParams;
+irr::IrrlichtDevice* g_device = nullptr;
+irr::scene::ISceneManager* g_sceneManager = nullptr;
+
+bool SkyBoxEnabled = false;
+bool LabelsEnabled = true;
+
+irr::s32 g_lineNodeId = 99;
+
+timer* g_clock = nullptr;
 
 wxColour BackgroundColour(90, 90, 140, 255);
 wxColour NormalPointColour(0, 0, 0, 255);
@@ -22,4 +39,13 @@ void SetDefaultColours()
     BackgroundColour.Set(90, 90, 140, 255);
     NormalLabelColour.Set(255, 255, 255, 255);
     VisitedLabelColour.Set(64, 64, 64, 255);
+}
+
+void ResetHostState()
+{
+    timer::ResetValues();
+    SetDefaultColours();
+    LabelsEnabled = true;
+    SkyBoxEnabled = false;
+    g_creationParams = irr::SIrrlichtCreationParameters();
 }

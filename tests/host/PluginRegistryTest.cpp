@@ -1,0 +1,163 @@
+// The plug-in registry alone, without a window: what it loads from a folder, which plug-in is
+// active, and the teardown order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/init.h>
+
+#include "PluginRegistry.h"
+#include "TestSupport.h"
+
+namespace
+{
+
+void Copy(const wxString& from, const wxString& to) { ASSERT_TRUE(wxCopyFile(from, to)); }
+
+void Write(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    file.Write(bytes.data(), bytes.size());
+}
+
+std::string Head(const wxString& path, size_t count)
+{
+    wxFFile file(path, "rb");
+    std::string head(count, '\0');
+    head.resize(file.Read(&head[0], head.size()));
+    return head;
+}
+
+std::string Read(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened())
+        file.ReadAll(&text);
+    return text.ToStdString();
+}
+
+// A host that answers nothing: the registry only hands it to the factories.
+class SilentHost : public IPluginManager
+{
+public:
+    wxSizer* GetParameterSizer() override { return nullptr; }
+    wxWindow* GetMainWindow() override { return nullptr; }
+    void RebuildScene() override {}
+    void ReloadNetwork() override {}
+    void ResetAnimation() override {}
+    void ResetAnimationParts(bool, bool) override {}
+};
+
+class PluginRegistryTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_plugins = m_dir.Path() + "/plugins";
+        ASSERT_TRUE(wxMkdir(m_plugins));
+    }
+
+    wxInitializer m_toolkit;   // the toolkit's non-GUI part: lists, files, libraries
+    testsupport::TempDir m_dir;
+    wxString m_plugins;
+    SilentHost m_host;
+};
+
+// Good libraries become plug-ins in name order; broken ones, junk, hidden files and libraries in
+// subfolders are passed over without a word.
+TEST_F(PluginRegistryTest, LoadsOnlyGoodLibrariesDirectlyInTheFolderInNameOrder)
+{
+    Copy(FIXTURE_SECOND, m_plugins + "/b_second.so");
+    Copy(FIXTURE_FIRST, m_plugins + "/a_first.so");
+    Copy(FIXTURE_NULL, m_plugins + "/c_null.so");
+    Copy(FIXTURE_NOSYMBOL, m_plugins + "/d_nosymbol.so");
+    Write(m_plugins + "/e_notes.txt", "not a library\n");
+    Write(m_plugins + "/f_empty.so", "");
+    Write(m_plugins + "/g_truncated.so", Head(FIXTURE_FIRST, 1500));
+    Copy(FIXTURE_FIRST, m_plugins + "/.hidden.so");
+    ASSERT_TRUE(wxMkdir(m_plugins + "/sub"));
+    Copy(FIXTURE_SECOND, m_plugins + "/sub/deeper.so");
+
+    PluginRegistry registry;
+    registry.Load(m_plugins, &m_host);
+    const wxArrayString names = registry.GetNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "First Test");
+    EXPECT_EQ(names[1], "Second Test");
+    EXPECT_EQ(registry.GetActive(), nullptr) << "nothing is active until chosen";
+    EXPECT_EQ(registry.Get(2), nullptr);
+}
+
+TEST_F(PluginRegistryTest, ActivatesOnlyPluginsThatExist)
+{
+    Copy(FIXTURE_FIRST, m_plugins + "/a.so");
+    Copy(FIXTURE_SECOND, m_plugins + "/b.so");
+    PluginRegistry registry;
+    registry.Load(m_plugins, &m_host);
+    IPlugin* second = registry.Activate(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetName(), "Second Test");
+    EXPECT_EQ(registry.GetActive(), second);
+    EXPECT_EQ(registry.Activate(2), nullptr);
+    EXPECT_EQ(registry.GetActive(), second) << "a choice out of range changes nothing";
+}
+
+TEST_F(PluginRegistryTest, AMissingFolderLoadsNothing)
+{
+    PluginRegistry registry;
+    registry.Load(m_dir.Path() + "/nothing-here", &m_host);
+    EXPECT_EQ(registry.GetCount(), 0u);
+    EXPECT_TRUE(registry.GetNames().empty());
+}
+
+// A file without an extension is loaded as itself, never as the ".so" beside it: the loader
+// would add the extension, mapping another file than the one checked (a truncated namesake
+// crashed the program) or listing one library twice.
+TEST_F(PluginRegistryTest, AFileWithoutAnExtensionIsLoadedAsItself)
+{
+    Copy(FIXTURE_FIRST, m_plugins + "/alpha");
+    Write(m_plugins + "/alpha.so", Head(FIXTURE_FIRST, 1500));
+    Copy(FIXTURE_SECOND, m_plugins + "/beta");
+    Copy(FIXTURE_FIRST, m_plugins + "/beta.so");
+    PluginRegistry registry;
+    registry.Load(m_plugins, &m_host);
+    // alpha, beta and beta.so, each its own library; the truncated alpha.so is skipped.
+    const wxArrayString names = registry.GetNames();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "First Test");
+    EXPECT_EQ(names[1], "Second Test");
+    EXPECT_EQ(names[2], "First Test");
+}
+
+// Records a plug-in made are freed between the two teardown steps, while its code is loaded;
+// each library reports at unload how many of its records were still alive.
+TEST_F(PluginRegistryTest, TeardownReleasesObjectsThenUnloadsLibraries)
+{
+    Copy(FIXTURE_FIRST, m_plugins + "/a.so");
+    const wxString log = m_dir.Path() + "/unload.log";
+    setenv("NODEWEAVE_UNLOAD_LOG", log.utf8_str().data(), 1);
+    {
+        PluginRegistry registry;
+        registry.Load(m_plugins, &m_host);
+        PointList points;
+        LineList lines;
+        registry.Activate(0)->GetNetwork(&points, &lines);
+        ASSERT_EQ(points.GetCount(), 3u);
+        registry.ReleasePlugins();
+        EXPECT_EQ(registry.GetCount(), 0u);
+        EXPECT_EQ(registry.GetActive(), nullptr);
+        EXPECT_TRUE(Read(log).empty()) << "no library unloaded yet";
+        ClearOwned(points);
+        ClearOwned(lines);
+        registry.UnloadLibraries();
+        EXPECT_NE(Read(log).find("First Test points=0 lines=0"), std::string::npos) << Read(log);
+    }
+    unsetenv("NODEWEAVE_UNLOAD_LOG");
+}
+
+} // namespace
