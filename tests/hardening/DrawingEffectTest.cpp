@@ -10,32 +10,13 @@
 
 #include "Clock.h"
 #include "FakeHost.h"
-#include "Irr3DLine.h"
 #include "SceneBuilder.h"
+#include "SceneProbe.h"
 
 using namespace irr;
 
 namespace
 {
-
-struct Drawn
-{
-    size_t spheres = 0;
-    size_t lines = 0;
-};
-
-Drawn CountDrawn(scene::ISceneManager* scene)
-{
-    Drawn drawn;
-    for (scene::ISceneNode* node : scene->getRootSceneNode()->getChildren())
-    {
-        if (dynamic_cast<irr3DLine*>(node))
-            ++drawn.lines;
-        else if (node->getType() == scene::ESNT_SPHERE || node->getType() == scene::ESNT_MESH)
-            ++drawn.spheres;
-    }
-    return drawn;
-}
 
 class DrawingEffectTest : public testing::TestWithParam<const char*>
 {
@@ -43,10 +24,7 @@ protected:
     void SetUp() override
     {
         timer::ResetValues();
-        SIrrlichtCreationParameters params;
-        params.DriverType = video::EDT_NULL;
-        params.LoggingLevel = ELL_NONE;
-        m_device = createDeviceEx(params);
+        m_device = sceneprobe::CreateNullDevice();
         ASSERT_NE(m_device, nullptr);
         m_builder.reset(new SceneBuilder(m_device));
     }
@@ -61,7 +39,7 @@ protected:
 
     // Switches the effect on as the menu does, lets the clock tick at the speed until it stops
     // asking for frames, and draws the last frame.
-    Drawn RunEffect(testsupport::FakeHost& host, short speed)
+    sceneprobe::Census RunEffect(testsupport::FakeHost& host, short speed)
     {
         timer::ResetValues();
         timer::SetDrawingEffect(true);
@@ -76,7 +54,7 @@ protected:
                 break;
         }
         m_builder->RebuildScene(host.points, host.lines, camera);
-        return CountDrawn(m_device->getSceneManager());
+        return sceneprobe::TakeCensus(m_device->getSceneManager());
     }
 
     IrrlichtDevice* m_device = nullptr;
@@ -99,9 +77,9 @@ TEST_P(DrawingEffectTest, EveryRecordAppearsWhenTheEffectCompletesAtEverySpeed)
         for (short speed = 1; speed <= 30; ++speed)
         {
             SCOPED_TRACE(std::string(GetParam()) + (size ? " largest" : " smallest") + ", speed " + std::to_string(speed));
-            const Drawn drawn = RunEffect(host, speed);
-            EXPECT_EQ(drawn.spheres, host.points.GetCount());
-            EXPECT_EQ(drawn.lines, host.lines.GetCount());
+            const sceneprobe::Census drawn = RunEffect(host, speed);
+            EXPECT_EQ(drawn.spheres.size(), host.points.GetCount());
+            EXPECT_EQ(drawn.lines.size(), host.lines.GetCount());
         }
     }
 }

@@ -15,32 +15,6 @@
 namespace
 {
 
-void Copy(const wxString& from, const wxString& to) { ASSERT_TRUE(wxCopyFile(from, to)); }
-
-void Write(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    file.Write(bytes.data(), bytes.size());
-}
-
-std::string Head(const wxString& path, size_t count)
-{
-    wxFFile file(path, "rb");
-    std::string head(count, '\0');
-    head.resize(file.Read(&head[0], head.size()));
-    return head;
-}
-
-std::string Read(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    wxString text;
-    if (file.IsOpened())
-        file.ReadAll(&text);
-    return text.ToStdString();
-}
-
 // A host that answers nothing: the registry only hands it to the factories.
 class SilentHost : public IPluginManager
 {
@@ -72,16 +46,16 @@ protected:
 // subfolders are passed over without a word.
 TEST_F(PluginRegistryTest, LoadsOnlyGoodLibrariesDirectlyInTheFolderInNameOrder)
 {
-    Copy(FIXTURE_SECOND, m_plugins + "/b_second.so");
-    Copy(FIXTURE_FIRST, m_plugins + "/a_first.so");
-    Copy(FIXTURE_NULL, m_plugins + "/c_null.so");
-    Copy(FIXTURE_NOSYMBOL, m_plugins + "/d_nosymbol.so");
-    Write(m_plugins + "/e_notes.txt", "not a library\n");
-    Write(m_plugins + "/f_empty.so", "");
-    Write(m_plugins + "/g_truncated.so", Head(FIXTURE_FIRST, 1500));
-    Copy(FIXTURE_FIRST, m_plugins + "/.hidden.so");
+    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/b_second.so");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/a_first.so");
+    testsupport::CopyFile(FIXTURE_NULL, m_plugins + "/c_null.so");
+    testsupport::CopyFile(FIXTURE_NOSYMBOL, m_plugins + "/d_nosymbol.so");
+    testsupport::WriteFile(m_plugins + "/e_notes.txt", "not a library\n");
+    testsupport::WriteFile(m_plugins + "/f_empty.so", "");
+    testsupport::WriteFile(m_plugins + "/g_truncated.so", testsupport::FileHead(FIXTURE_FIRST, 1500));
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/.hidden.so");
     ASSERT_TRUE(wxMkdir(m_plugins + "/sub"));
-    Copy(FIXTURE_SECOND, m_plugins + "/sub/deeper.so");
+    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/sub/deeper.so");
 
     PluginRegistry registry;
     registry.Load(m_plugins, &m_host);
@@ -95,8 +69,8 @@ TEST_F(PluginRegistryTest, LoadsOnlyGoodLibrariesDirectlyInTheFolderInNameOrder)
 
 TEST_F(PluginRegistryTest, ActivatesOnlyPluginsThatExist)
 {
-    Copy(FIXTURE_FIRST, m_plugins + "/a.so");
-    Copy(FIXTURE_SECOND, m_plugins + "/b.so");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/a.so");
+    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/b.so");
     PluginRegistry registry;
     registry.Load(m_plugins, &m_host);
     IPlugin* second = registry.Activate(1);
@@ -120,10 +94,10 @@ TEST_F(PluginRegistryTest, AMissingFolderLoadsNothing)
 // crashed the program) or listing one library twice.
 TEST_F(PluginRegistryTest, AFileWithoutAnExtensionIsLoadedAsItself)
 {
-    Copy(FIXTURE_FIRST, m_plugins + "/alpha");
-    Write(m_plugins + "/alpha.so", Head(FIXTURE_FIRST, 1500));
-    Copy(FIXTURE_SECOND, m_plugins + "/beta");
-    Copy(FIXTURE_FIRST, m_plugins + "/beta.so");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/alpha");
+    testsupport::WriteFile(m_plugins + "/alpha.so", testsupport::FileHead(FIXTURE_FIRST, 1500));
+    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/beta");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/beta.so");
     PluginRegistry registry;
     registry.Load(m_plugins, &m_host);
     // alpha, beta and beta.so, each its own library; the truncated alpha.so is skipped.
@@ -138,7 +112,7 @@ TEST_F(PluginRegistryTest, AFileWithoutAnExtensionIsLoadedAsItself)
 // each library reports at unload how many of its records were still alive.
 TEST_F(PluginRegistryTest, TeardownReleasesObjectsThenUnloadsLibraries)
 {
-    Copy(FIXTURE_FIRST, m_plugins + "/a.so");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/a.so");
     const wxString log = m_dir.Path() + "/unload.log";
     setenv("NODEWEAVE_UNLOAD_LOG", log.utf8_str().data(), 1);
     {
@@ -151,11 +125,11 @@ TEST_F(PluginRegistryTest, TeardownReleasesObjectsThenUnloadsLibraries)
         registry.ReleasePlugins();
         EXPECT_EQ(registry.GetCount(), 0u);
         EXPECT_EQ(registry.GetActive(), nullptr);
-        EXPECT_TRUE(Read(log).empty()) << "no library unloaded yet";
+        EXPECT_TRUE(testsupport::ReadFile(log).empty()) << "no library unloaded yet";
         ClearOwned(points);
         ClearOwned(lines);
         registry.UnloadLibraries();
-        EXPECT_NE(Read(log).find("First Test points=0 lines=0"), std::string::npos) << Read(log);
+        EXPECT_NE(testsupport::ReadFile(log).find("First Test points=0 lines=0"), std::string::npos) << testsupport::ReadFile(log);
     }
     unsetenv("NODEWEAVE_UNLOAD_LOG");
 }

@@ -23,24 +23,6 @@ namespace
 
 using testsupport::Pump;
 
-void Copy(const wxString& from, const wxString& to) { ASSERT_TRUE(wxCopyFile(from, to)) << to.utf8_str().data(); }
-
-void Write(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    file.Write(bytes.data(), bytes.size());
-}
-
-std::string Read(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    wxString text;
-    if (file.IsOpened())
-        file.ReadAll(&text);
-    return text.ToStdString();
-}
-
 // A working folder laid out as a user's could be: two good plug-ins among broken libraries,
 // junk files, a hidden library and a library in a subfolder.
 class RegistryTest : public testing::Test
@@ -51,21 +33,18 @@ protected:
         timer::ResetValues();
         const wxString plugins = m_dir.Path() + "/plugins";
         ASSERT_TRUE(wxMkdir(plugins));
-        Copy(FIXTURE_FIRST, plugins + "/a_first.so");
-        Copy(FIXTURE_SECOND, plugins + "/b_second.so");
-        Copy(FIXTURE_NULL, plugins + "/c_null.so");
-        Copy(FIXTURE_NOSYMBOL, plugins + "/d_nosymbol.so");
-        Write(plugins + "/e_notes.txt", "not a library\n");
-        Write(plugins + "/f_empty.so", "");
-        wxFFile good(FIXTURE_FIRST, "rb");
-        std::string head(1500, '\0');
-        head.resize(good.Read(&head[0], head.size()));
-        Write(plugins + "/g_truncated.so", head);
-        Copy(FIXTURE_FIRST, plugins + "/.hidden.so");
+        testsupport::CopyFile(FIXTURE_FIRST, plugins + "/a_first.so");
+        testsupport::CopyFile(FIXTURE_SECOND, plugins + "/b_second.so");
+        testsupport::CopyFile(FIXTURE_NULL, plugins + "/c_null.so");
+        testsupport::CopyFile(FIXTURE_NOSYMBOL, plugins + "/d_nosymbol.so");
+        testsupport::WriteFile(plugins + "/e_notes.txt", "not a library\n");
+        testsupport::WriteFile(plugins + "/f_empty.so", "");
+        testsupport::WriteFile(plugins + "/g_truncated.so", testsupport::FileHead(FIXTURE_FIRST, 1500));
+        testsupport::CopyFile(FIXTURE_FIRST, plugins + "/.hidden.so");
         ASSERT_TRUE(wxMkdir(plugins + "/sub"));
-        Copy(FIXTURE_SECOND, plugins + "/sub/deeper.so");
+        testsupport::CopyFile(FIXTURE_SECOND, plugins + "/sub/deeper.so");
         ASSERT_TRUE(wxMkdir(m_dir.Path() + "/webs"));
-        Write(m_dir.Path() + "/webs/Second Test.htm",
+        testsupport::WriteFile(m_dir.Path() + "/webs/Second Test.htm",
               "<html><head><title>About the second</title></head><body>Second page</body></html>");
 
         m_unloadLog = m_dir.Path() + "/unload.log";
@@ -186,7 +165,7 @@ TEST_F(RegistryTest, ShutdownFreesAllRecordsBeforeAnyLibraryIsUnloaded)
     Choose(2);
     ASSERT_GT(Point::LiveCount(), 0);
     CloseFrame();
-    const std::string log = Read(m_unloadLog);
+    const std::string log = testsupport::ReadFile(m_unloadLog);
     // Both good libraries report at unload; by then every record is gone.
     EXPECT_NE(log.find("First Test points=0 lines=0"), std::string::npos) << log;
     EXPECT_NE(log.find("Second Test points=0 lines=0"), std::string::npos) << log;

@@ -27,11 +27,7 @@ protected:
     void SetUp() override
     {
         ResetHostState();
-        SIrrlichtCreationParameters params;
-        params.DriverType = video::EDT_NULL;
-        params.WindowSize = core::dimension2du(640, 480);
-        params.LoggingLevel = ELL_NONE;
-        m_device = createDeviceEx(params);
+        m_device = sceneprobe::CreateNullDevice();
         ASSERT_NE(m_device, nullptr);
         m_builder.reset(new SceneBuilder(m_device));
     }
@@ -324,10 +320,7 @@ TEST_F(SceneBuilderTest, LabelsUseTheBigFontOrElseTheBuiltInOne)
     // A fresh device and builder, so that no font found earlier is reused.
     m_builder.reset();
     m_device->drop();
-    SIrrlichtCreationParameters params;
-    params.DriverType = video::EDT_NULL;
-    params.LoggingLevel = ELL_NONE;
-    m_device = createDeviceEx(params);
+    m_device = sceneprobe::CreateNullDevice();
     m_builder.reset(new SceneBuilder(m_device));
     const Census census = Frame();
     std::filesystem::current_path(before);

@@ -1,6 +1,8 @@
 // Test helpers for the 3D view: a small record set with every role, and a census of a built scene.
 #include "SceneProbe.h"
 
+#include <gtest/gtest.h>
+
 #include "Irr3DLine.h"
 
 using namespace irr;
@@ -36,6 +38,17 @@ void FillRecordSet(PointList& points, LineList& lines)
     lines.Append(NewLine(0, 0, 0, 101, 40, 0, 0, -1, 0));
     lines.Append(NewLine(101, 40, 0, -30, 80, 20, 2, 3, 1));
     lines.Append(NewLine(0, 0, 0, 50, 10, -6, 1, 1, 5));
+}
+
+IrrlichtDevice* CreateNullDevice(u32 width, u32 height)
+{
+    SIrrlichtCreationParameters params;
+    params.DriverType = video::EDT_NULL;
+    params.WindowSize = core::dimension2du(width, height);
+    params.LoggingLevel = ELL_NONE;
+    IrrlichtDevice* device = createDeviceEx(params);
+    EXPECT_NE(device, nullptr) << "the engine's null device";
+    return device;
 }
 
 Census TakeCensus(scene::ISceneManager* sceneManager)

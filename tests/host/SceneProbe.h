@@ -28,6 +28,10 @@ Line* NewLine(int ax, int ay, int az, int bx, int by, int bz, int state = 0, int
 // A node record.
 Point* NewPoint(int x, int y, int z, int state = 0, int time = -1, int drawOrder = 0, const wxString& label = wxEmptyString);
 
+// A device of the engine's null driver: scenes are built and counted, nothing is drawn and no
+// display is needed. Fails the running test (and gives null) where none could be made.
+irr::IrrlichtDevice* CreateNullDevice(irr::u32 width = 640, irr::u32 height = 480);
+
 // The scene's top-level nodes sorted by kind, each kind in creation order.
 struct Census
 {

@@ -8,7 +8,10 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <gtest/gtest.h>
+
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -69,6 +72,38 @@ TempDir::~TempDir()
                 fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(root, ignored);
     }
+}
+
+void CopyFile(const wxString& from, const wxString& to)
+{
+    EXPECT_TRUE(wxCopyFile(from, to)) << from.utf8_str().data() << " to " << to.utf8_str().data();
+}
+
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    EXPECT_TRUE(file.IsOpened()) << path.utf8_str().data();
+    if (file.IsOpened())
+        file.Write(bytes.data(), bytes.size());
+}
+
+std::string FileHead(const wxString& path, size_t count)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return std::string();
+    std::string head(count, '\0');
+    head.resize(file.Read(&head[0], head.size()));
+    return head;
+}
+
+std::string ReadFile(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened())
+        file.ReadAll(&text);
+    return text.ToStdString();
 }
 
 ScopedCwd::ScopedCwd(const wxString& dir) : m_previous(wxGetCwd()) { wxSetWorkingDirectory(dir); }

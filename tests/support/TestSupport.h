@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <wx/string.h>
 
@@ -41,6 +42,13 @@ public:
 private:
     wxString m_previous;
 };
+
+// Files as the tests lay them out; the writers fail the running test when they cannot.
+void CopyFile(const wxString& from, const wxString& to);
+void WriteFile(const wxString& path, const std::string& bytes);
+// The file's bytes ("" when it cannot be read), or only its first count bytes.
+std::string ReadFile(const wxString& path);
+std::string FileHead(const wxString& path, size_t count);
 
 // Toolkit assertions raised since the last call (each message); tests fail on any.
 wxString TakeAssertions();
