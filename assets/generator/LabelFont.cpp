@@ -1,134 +1,30 @@
-// The node label font: glyphs drawn from our own table into the marker-framed sheet that the
-// 3D engine's GUI environment reads as a bitmap font.
+// The node label font: the glyphs of a free typeface, rendered at build time into the
+// marker-framed sheet that the 3D engine's GUI environment reads as a bitmap font.
 #include "LabelFont.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <wx/image.h>
 
 namespace assetgen
 {
 
+const char* const kLabelTypeface = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+
 namespace
 {
-// One glyph: up to nine rows of '#' (ink) and '.' (blank), all as wide as the glyph.
-// Missing rows are blank. Rows 0 … 6 stand on the base line; rows 7 and 8 hold descenders.
-struct Glyph
-{
-    char ch;
-    const char* rows[kFontDesignRows];
-};
-
-// Digits share one width so that node addresses line up; narrow marks stay narrow, which
-// leaves the digits more room when a label is stretched over its billboard.
-const Glyph kGlyphs[] = {
-    {' ', {"..."}},
-    {'!', {"#", "#", "#", "#", "#", ".", "#"}},
-    {'"', {"#.#", "#.#"}},
-    {'#', {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."}},
-    {'$', {"..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."}},
-    {'%', {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"}},
-    {'&', {".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"}},
-    {'\'', {"#", "#"}},
-    {'(', {"..#", ".#.", "#..", "#..", "#..", ".#.", "..#"}},
-    {')', {"#..", ".#.", "..#", "..#", "..#", ".#.", "#.."}},
-    {'*', {".....", "..#..", "#.#.#", ".###.", "#.#.#", "..#..", "....."}},
-    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
-    {',', {"..", "..", "..", "..", "..", "##", "##", ".#", "#."}},
-    {'-', {"....", "....", "....", "####"}},
-    {'.', {"..", "..", "..", "..", "..", "##", "##"}},
-    {'/', {".....", "....#", "...#.", "..#..", ".#...", "#....", "....."}},
-    {'0', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'1', {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "#####"}},
-    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-    {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
-    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
-    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
-    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
-    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
-    {':', {"..", "##", "##", "..", "..", "##", "##"}},
-    {';', {"..", "##", "##", "..", "..", "##", "##", ".#", "#."}},
-    {'<', {"...#", "..#.", ".#..", "#...", ".#..", "..#.", "...#"}},
-    {'=', {".....", ".....", "#####", ".....", "#####"}},
-    {'>', {"#...", ".#..", "..#.", "...#", "..#.", ".#..", "#..."}},
-    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
-    {'@', {".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."}},
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
-    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
-    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
-    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
-    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
-    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
-    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
-    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
-    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
-    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
-    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
-    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
-    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
-    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-    {'[', {"###", "#..", "#..", "#..", "#..", "#..", "###"}},
-    {'\\', {".....", "#....", ".#...", "..#..", "...#.", "....#", "....."}},
-    {']', {"###", "..#", "..#", "..#", "..#", "..#", "###"}},
-    {'^', {"..#..", ".#.#.", "#...#"}},
-    {'_', {".....", ".....", ".....", ".....", ".....", ".....", ".....", "#####"}},
-    {'`', {"#.", ".#"}},
-    {'a', {".....", ".....", ".###.", "....#", ".####", "#...#", ".####"}},
-    {'b', {"#....", "#....", "#.##.", "##..#", "#...#", "#...#", "####."}},
-    {'c', {".....", ".....", ".###.", "#....", "#....", "#...#", ".###."}},
-    {'d', {"....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####"}},
-    {'e', {".....", ".....", ".###.", "#...#", "#####", "#....", ".###."}},
-    {'f', {"..##", ".#..", "####", ".#..", ".#..", ".#..", ".#.."}},
-    {'g', {".....", ".....", ".####", "#...#", "#...#", ".####", "....#", "#...#", ".###."}},
-    {'h', {"#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#"}},
-    {'i', {".#.", "...", "##.", ".#.", ".#.", ".#.", "###"}},
-    {'j', {"...#", "....", "..##", "...#", "...#", "...#", "...#", "#..#", ".##."}},
-    {'k', {"#...", "#...", "#..#", "#.#.", "##..", "#.#.", "#..#"}},
-    {'l', {"##.", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
-    {'m', {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"}},
-    {'n', {".....", ".....", "#.##.", "##..#", "#...#", "#...#", "#...#"}},
-    {'o', {".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},
-    {'p', {".....", ".....", "####.", "#...#", "#...#", "#...#", "####.", "#....", "#...."}},
-    {'q', {".....", ".....", ".####", "#...#", "#...#", "#...#", ".####", "....#", "....#"}},
-    {'r', {".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."}},
-    {'s', {".....", ".....", ".####", "#....", ".###.", "....#", "####."}},
-    {'t', {".#..", ".#..", "####", ".#..", ".#..", ".#.#", "..#."}},
-    {'u', {".....", ".....", "#...#", "#...#", "#...#", "#..##", ".##.#"}},
-    {'v', {".....", ".....", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
-    {'w', {".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#."}},
-    {'x', {".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-    {'y', {".....", ".....", "#...#", "#...#", "#...#", ".####", "....#", "#...#", ".###."}},
-    {'z', {".....", ".....", "#####", "...#.", "..#..", ".#...", "#####"}},
-    {'{', {"..##", ".#..", ".#..", "#...", ".#..", ".#..", "..##"}},
-    {'|', {"#", "#", "#", "#", "#", "#", "#", "#"}},
-    {'}', {"##..", "..#.", "..#.", "...#", "..#.", "..#.", "##.."}},
-    {'~', {".....", ".....", ".#...", "#.#.#", "...#."}},
-};
-
-// Blank image pixels left and right of the ink inside a glyph's frame; together one design
-// pixel, so neighbouring letters never touch.
-constexpr int kPadLeft = 1;
-constexpr int kPadRight = kFontScale - kPadLeft;
 
 // Blank pixels between neighbouring frames. The software renderer samples a little beyond a
 // glyph's frame, so frames packed closer let bits of the next glyph show under a label.
 constexpr int kFrameGap = 4;
+// Blank pixels inside a frame left and right of the glyph's advance, so letters never touch.
+constexpr int kSidePad = 2;
 
-// Marker and ink colours. Only their being different from each other matters to the reader.
+// Marker colours. Only their being different from each other and from the ink matters.
 constexpr unsigned char kUpperLeft[3] = {255, 0, 0};
 constexpr unsigned char kLowerRight[3] = {255, 255, 0};
 
@@ -137,65 +33,90 @@ void PutPixel(wxImage& sheet, int x, int y, const unsigned char rgb[3], unsigned
     sheet.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
     sheet.SetAlpha(x, y, alpha);
 }
-}
 
-bool MakeLabelFont(wxImage& sheet, std::string& error)
+// Owns the library and the face for the length of one sheet.
+struct Typeface
 {
-    constexpr int kGlyphCount = kFontLastChar - kFontFirstChar + 1;
-    if (sizeof(kGlyphs) / sizeof(kGlyphs[0]) != kGlyphCount)
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Typeface()
     {
-        error = "the glyph table must hold every character from 32 to 126";
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+};
+
+} // namespace
+
+bool MakeLabelFont(const std::string& typefaceFile, wxImage& sheet, std::string& error)
+{
+    Typeface type;
+    if (FT_Init_FreeType(&type.library) != 0)
+    {
+        error = "FreeType cannot start";
         return false;
     }
+    if (FT_New_Face(type.library, typefaceFile.c_str(), 0, &type.face) != 0)
+    {
+        error = "cannot read the typeface " + typefaceFile + " (Debian's fonts-dejavu-core has it)";
+        return false;
+    }
+    FT_Face face = type.face;
+    // The size whose ascender-to-descender height fills the cell, less a pixel above and below.
+    const double unitsHigh = double(face->ascender - face->descender);
+    const int pixelSize = int((kFontCellHeight - 2) * face->units_per_EM / unitsHigh);
+    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0)
+    {
+        error = "the typeface has no size of " + std::to_string(pixelSize) + " pixels";
+        return false;
+    }
+    const int baseline = 1 + int((face->size->metrics.ascender + 63) >> 6);
 
-    sheet = wxImage(kFontSheetSize, kFontSheetSize, true); // black …
+    sheet = wxImage(kFontSheetWidth, kFontSheetHeight, true); // black …
     sheet.SetAlpha();
-    memset(sheet.GetAlpha(), 0, size_t(kFontSheetSize) * kFontSheetSize); // … and transparent
+    std::memset(sheet.GetAlpha(), 0, size_t(kFontSheetWidth) * kFontSheetHeight); // … and transparent
 
     const unsigned char white[3] = {255, 255, 255};
     int x = 0, y = 0;
-    for (int i = 0; i < kGlyphCount; ++i)
+    for (int code = kFontFirstChar; code <= kFontLastChar; ++code)
     {
-        const Glyph& glyph = kGlyphs[i];
-        if (glyph.ch != char(kFontFirstChar + i))
+        if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
         {
-            error = std::string("glyph table out of order at '") + glyph.ch + "'";
+            error = "the typeface cannot draw character " + std::to_string(code);
             return false;
         }
-        const int columns = int(strlen(glyph.rows[0]));
-        const int width = kPadLeft + columns * kFontScale + kPadRight;
+        const FT_GlyphSlot glyph = face->glyph;
+        // The advance, not the ink, decides the frame: the typeface gives every digit the same
+        // advance, so addresses keep their columns.
+        const int advance = int((glyph->advance.x + 32) >> 6);
+        const int width = kSidePad + std::max(advance, glyph->bitmap_left + int(glyph->bitmap.width)) + kSidePad;
         // The lower-right marker sits just outside the frame, in the gap to the next one.
-        if (x + width >= kFontSheetSize)
+        if (x + width >= kFontSheetWidth)
         {
             x = 0;
-            y += kFontGlyphHeight + kFrameGap;
+            y += kFontCellHeight + kFrameGap;
         }
-        if (y + kFontGlyphHeight >= kFontSheetSize)
+        if (y + kFontCellHeight >= kFontSheetHeight)
         {
             error = "the glyphs do not fit on the sheet";
             return false;
         }
-
-        for (int row = 0; row < kFontDesignRows; ++row)
-        {
-            const char* bits = glyph.rows[row];
-            if (!bits)
-                continue;
-            if (int(strlen(bits)) != columns)
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        for (int row = 0; row < int(bitmap.rows); ++row)
+            for (int col = 0; col < int(bitmap.width); ++col)
             {
-                error = std::string("glyph '") + glyph.ch + "' has rows of different widths";
-                return false;
+                const unsigned char coverage = bitmap.buffer[row * bitmap.pitch + col];
+                const int px = x + kSidePad + std::max(0, glyph->bitmap_left) + col;
+                const int py = y + baseline - glyph->bitmap_top + row;
+                // Inside the frame only, clear of its two marker corners.
+                if (coverage == 0 || px <= x || px >= x + width || py <= y || py >= y + kFontCellHeight)
+                    continue;
+                PutPixel(sheet, px, py, white, coverage);
             }
-            for (int col = 0; col < columns; ++col)
-                if (bits[col] == '#')
-                    for (int dy = 0; dy < kFontScale; ++dy)
-                        for (int dx = 0; dx < kFontScale; ++dx)
-                            PutPixel(sheet, x + kPadLeft + col * kFontScale + dx,
-                                     y + row * kFontScale + dy, white, 255);
-        }
-
         PutPixel(sheet, x, y, kUpperLeft, 255);
-        PutPixel(sheet, x + width, y + kFontGlyphHeight, kLowerRight, 255);
+        PutPixel(sheet, x + width, y + kFontCellHeight, kLowerRight, 255);
         x += width + kFrameGap;
     }
 

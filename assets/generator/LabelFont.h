@@ -1,5 +1,5 @@
-// The node label font: glyphs drawn from our own table into the marker-framed sheet that the
-// 3D engine's GUI environment reads as a bitmap font.
+// The node label font: the glyphs of a free typeface, rendered at build time into the
+// marker-framed sheet that the 3D engine's GUI environment reads as a bitmap font.
 #pragma once
 
 #include <string>
@@ -9,20 +9,23 @@ class wxImage;
 namespace assetgen
 {
 
-// Each design pixel becomes a square of this many image pixels.
-constexpr int kFontScale = 3;
-// Design rows per glyph: 7 above the base line, 2 for descenders.
-constexpr int kFontDesignRows = 9;
-constexpr int kFontGlyphHeight = kFontDesignRows * kFontScale;
 constexpr int kFontFirstChar = 32;
 constexpr int kFontLastChar = 126;
-// The sheet is a power of two on both sides, so no renderer needs to resample it.
-constexpr int kFontSheetSize = 256;
+// Pixels from the top of a glyph's frame to its bottom: large enough that a label seen from
+// close by, stretched over its billboard, still has more pixels than the screen shows.
+constexpr int kFontCellHeight = 40;
+// Power-of-two sides, so no renderer needs to resample the sheet.
+constexpr int kFontSheetWidth = 512;
+constexpr int kFontSheetHeight = 512;
 
-// Draws the sheet: white glyphs on a transparent background, each framed by an upper-left marker
-// pixel (colour of pixel (0, 0)) and a lower-right marker pixel (colour of pixel (1, 0)), with
-// pixel (2, 0) giving the background colour. Returns false, with the reason, if the glyph table
-// is malformed or the glyphs do not fit.
-bool MakeLabelFont(wxImage& sheet, std::string& error);
+// The typeface file the sheet is drawn from, as Debian's fonts-dejavu-core installs it.
+extern const char* const kLabelTypeface;
+
+// Draws the sheet from the typeface file: white glyphs whose anti-aliased coverage is their
+// alpha, on a transparent background, each framed by an upper-left marker pixel (colour of
+// pixel (0, 0)) and a lower-right marker pixel (colour of pixel (1, 0)), with pixel (2, 0)
+// giving the background colour. Digits share one width, so addresses line up. Returns false,
+// with the reason, if the typeface cannot be read or the glyphs do not fit.
+bool MakeLabelFont(const std::string& typefaceFile, wxImage& sheet, std::string& error);
 
 } // namespace assetgen

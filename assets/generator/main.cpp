@@ -73,7 +73,7 @@ int main(int argc, char** argv)
 
     wxImage font;
     std::string error;
-    if (!MakeLabelFont(font, error))
+    if (!MakeLabelFont(kLabelTypeface, font, error))
     {
         fprintf(stderr, "assetgen: label font: %s\n", error.c_str());
         ok = false;

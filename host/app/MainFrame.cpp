@@ -1,6 +1,8 @@
 // The main window's spine: construction order, the plug-in menu, the network choice and the keys.
 #include "MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/html/htmlwin.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
@@ -8,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
+#include <wx/toolbar.h>
 
 #include "Clock.h"
 #include "ControlKeys.h"
@@ -32,8 +35,18 @@ MainFrame::MainFrame(wxWindow* parent)
     Bind(wxEVT_DPI_CHANGED, &MainFrame::OnViewScaleChanged, this);
     Bind(wxEVT_COMBOBOX_DROPDOWN, &MainFrame::OnListDropDown, this);
 
+    KeepControlsWhole();
     CreateViewDevice();
     g_clock = new timer(this, this);
+}
+
+void MainFrame::KeepControlsWhole()
+{
+    // The window may shrink only as far as the tool bar, the view's least height and every
+    // control of the strip still show whole; a plug-in's strip decides this anew.
+    wxSize need = GetSizer()->GetMinSize();
+    need.x = std::max(need.x, m_toolBar->GetBestSize().x);
+    SetMinClientSize(need);
 }
 
 MainFrame::~MainFrame()
@@ -84,6 +97,7 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
     ClockCommands::DefaultCamera(*timer::ActiveCamera(), active);
 
     Layout();
+    KeepControlsWhole();
 
     {
         // A missing page leaves an empty pane rather than the previous network's text.

@@ -86,6 +86,8 @@ protected:
 
 private:
     void FillPluginMenu();
+    // The window's least size: nothing of the tool bar, the view or the strip cut off.
+    void KeepControlsWhole();
     // Creates g_device on the view panel at its current size; false if that failed.
     bool CreateViewDevice();
     // Shuts the view down: no more frames, clock stopped, device released.

@@ -209,11 +209,12 @@ TEST(AssetFiles, LabelFontLoadsAsABitmapFontWithEveryPrintableCharacter)
     ASSERT_EQ(95u, bank->getSprites().size());
     ASSERT_EQ(95u, bank->getPositions().size());
 
-    // Node labels are binary digits and commas: one line of the full height, every digit as
-    // wide as every other, the comma narrower.
+    // Node labels are binary digits and commas: one line of the full height (cells of at least
+    // 32 pixels, so that a label seen close up stays crisp), every digit as wide as every other,
+    // the comma narrower.
     const core::dimension2du address = font->getDimension(L"0101");
-    EXPECT_GE(address.Height, 20u);
-    EXPECT_LE(address.Height, 27u);
+    EXPECT_GE(address.Height, 32u);
+    EXPECT_LE(address.Height, 48u);
     const u32 digitWidth = font->getDimension(L"0").Width;
     EXPECT_GE(digitWidth, 10u);
     EXPECT_EQ(4 * digitWidth, address.Width);
@@ -222,7 +223,8 @@ TEST(AssetFiles, LabelFontLoadsAsABitmapFontWithEveryPrintableCharacter)
     EXPECT_LT(font->getDimension(L",").Width, digitWidth);
 
     // Each printable character has ink inside its own frame: the font image read on its own
-    // has opaque pixels there. A misplaced frame would cut a glyph or show an empty one.
+    // has mostly opaque white pixels there, and edges that are partly transparent (the glyphs
+    // are anti-aliased). A misplaced frame would cut a glyph or show an empty one.
     ImageHolder sheet;
     sheet.image = device->getVideoDriver()->createImageFromFile("bitmaps/bigfont.png");
     ASSERT_TRUE(sheet.image);
@@ -234,14 +236,16 @@ TEST(AssetFiles, LabelFontLoadsAsABitmapFontWithEveryPrintableCharacter)
         const core::rect<s32>& frame = bank->getPositions()[bank->getSprites()[sprite].Frames[0].rectNumber];
         ASSERT_TRUE(frame.LowerRightCorner.X <= s32(size.Width) && frame.LowerRightCorner.Y <= s32(size.Height))
             << char(ch);
-        int ink = 0;
+        int ink = 0, edge = 0;
         for (s32 y = frame.UpperLeftCorner.Y + 1; y < frame.LowerRightCorner.Y; ++y)
             for (s32 x = frame.UpperLeftCorner.X + 1; x < frame.LowerRightCorner.X; ++x)
             {
                 const video::SColor c = sheet.image->getPixel(x, y);
-                if (c.getAlpha() == 255 && c.getRed() == 255 && c.getGreen() == 255 && c.getBlue() == 255)
-                    ++ink;
+                const bool white = c.getRed() == 255 && c.getGreen() == 255 && c.getBlue() == 255;
+                ink += white && c.getAlpha() >= 128;
+                edge += white && c.getAlpha() > 0 && c.getAlpha() < 128;
             }
         EXPECT_GT(ink, 8) << char(ch);
+        EXPECT_GT(edge, 0) << char(ch) << " has no anti-aliased edge";
     }
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <wx/arrstr.h>
+#include <wx/file.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 
@@ -49,6 +51,54 @@ protected:
     wxFrame* m_frame = nullptr;
     wxHtmlWindow* m_html = nullptr;
 };
+}
+
+// The exported animation page carries the description as plain text, converted by the
+// toolkit; exponents and indices must survive that, a property a line, and the key to the
+// picture near the top.
+TEST_F(PagesTest, PagesSurviveTheConversionToPlainText)
+{
+    const wxString marks = wxString::FromUTF8("\xE2\x81\xB0\xC2\xB9\xC2\xB2\xC2\xB3\xE2\x81\xBF\xE2\x81\xB1"
+                                              "\xE2\x81\xBB\xE1\xB5\x83\xE1\xB5\x87\xE2\x82\x81\xE2\x82\x82"
+                                              "\xE2\x82\x83\xE1\xB5\xA2");   // ⁰¹²³ⁿⁱ⁻ᵃᵇ₁₂₃ᵢ
+    for (const PageCase& page : kPages)
+    {
+        SCOPED_TRACE(page.name);
+        const wxString path = wxString("webs/") + page.name + ".htm";
+        wxString source;
+        ASSERT_TRUE(wxFile(path).ReadAll(&source, wxConvUTF8));
+        EXPECT_EQ(wxNOT_FOUND, source.Find("<sup")) << "exponents as characters, not mark-up";
+        EXPECT_EQ(wxNOT_FOUND, source.Find("<sub"));
+        ASSERT_TRUE(m_html->LoadPage(path));
+        testsupport::Pump();
+        const wxString text = m_html->ToText();
+        for (wxUniChar mark : marks)
+        {
+            const int inSource = source.Freq(mark), inText = text.Freq(mark);
+            EXPECT_EQ(inSource, inText) << "lost: " << wxString(mark).utf8_str().data();
+        }
+        // A line per property.
+        wxString nodesLine, linksLine;
+        for (const wxString& line : wxSplit(text, '\n'))
+        {
+            if (line.Contains("Nodes:"))
+                nodesLine = line;
+            if (line.Contains("Links:"))
+                linksLine = line;
+        }
+        EXPECT_FALSE(nodesLine.empty());
+        EXPECT_FALSE(linksLine.empty());
+        EXPECT_NE(nodesLine, linksLine) << "properties run together";
+        // The key to the colours before the long explanations.
+        const int key = text.Find("How to read the picture");
+        ASSERT_NE(wxNOT_FOUND, key);
+        EXPECT_LT(key, int(text.length() / 3));
+    }
+    ASSERT_TRUE(m_html->LoadPage("webs/Hypercube.htm"));
+    testsupport::Pump();
+    const wxString hypercube = m_html->ToText();
+    EXPECT_NE(wxNOT_FOUND, hypercube.Find(wxString::FromUTF8("2\xE2\x81\xBF nodes")));
+    EXPECT_NE(wxNOT_FOUND, hypercube.Find(wxString::FromUTF8("n \xC3\x97 2\xE2\x81\xBF\xE2\x81\xBB\xC2\xB9")));
 }
 
 TEST_F(PagesTest, EachNetworkPageLoadsWithItsNameAsTitle)

@@ -13,8 +13,10 @@
 #include <wx/combobox.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/tglbtn.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -407,6 +409,54 @@ TEST_F(KeyRouteTest, GermanLayoutPlusAndShiftDigits)
     }
     std::system("setxkbmap us 2>/dev/null");
     Pump(200);
+}
+
+} // namespace
+
+namespace
+{
+
+// The window cannot be made so small that a control is cut: with every network, dragged down
+// to a tiny size, the tool bar's controls, the view and every control of the strip stay whole.
+TEST(WindowLimitsTest, NoControlIsCutAtTheLeastSize)
+{
+    timer::ResetValues();
+    testsupport::ScopedCwd cwd(testsupport::RunDir());
+    MainFrame* frame = new MainFrame(nullptr);
+    frame->Show();
+    PumpUntil([&] { return frame->IsShownOnScreen(); });
+    for (size_t k = 1; k <= frame->GetPluginCount(); ++k)
+    {
+        SCOPED_TRACE(frame->GetPluginsMenu()->GetLabelText(static_cast<int>(k)).utf8_str().data());
+        wxCommandEvent choose(wxEVT_MENU, static_cast<int>(k));
+        frame->ProcessWindowEvent(choose);
+        frame->SetSize(wxSize(1000, 660));
+        PumpUntil([&] { return frame->GetSize() == wxSize(1000, 660); }, 2000);
+        const wxSize before = frame->GetClientSize();
+        frame->SetSize(wxSize(300, 200));
+        PumpUntil([&] { return frame->GetClientSize() != before; }, 2000);
+        Pump(50);
+        const wxRect client(wxPoint(0, 0), frame->GetClientSize());
+        // The view keeps about its least height (the sizer may round a pixel away).
+        EXPECT_GE(frame->GetViewPanel()->GetSize().GetHeight(), 435);
+        for (wxWindow* child : frame->GetChildren())
+        {
+            if (!child->IsShown() || child->IsTopLevel() || child == frame->GetToolBar() ||
+                child == frame->GetStatusBar())
+                continue;
+            const wxRect rect = child->GetRect();
+            EXPECT_TRUE(client.Contains(rect)) << child->GetClassInfo()->GetClassName() << " '"
+                                               << child->GetLabel() << "' at " << rect.x << "," << rect.y << " "
+                                               << rect.width << "x" << rect.height << " outside " << client.width
+                                               << "x" << client.height;
+        }
+        wxToolBar* tools = frame->GetToolBar();
+        for (wxWindow* control : {static_cast<wxWindow*>(frame->GetRotateButton()),
+                                  static_cast<wxWindow*>(frame->GetSpeedSlider())})
+            EXPECT_LE(control->GetRect().GetRight(), tools->GetClientSize().GetWidth()) << "tool bar cut";
+    }
+    frame->Close(true);
+    Pump(50);
 }
 
 } // namespace
