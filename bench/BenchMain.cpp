@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "AppTimings.h"
 
@@ -103,12 +107,29 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    // The 3D engine and Xlib print to standard output whatever they have to say. So that the
+    // report there is one clean document, the report gets the real standard output and
+    // everything else printing to it lands on standard error.
+    std::fflush(stdout);
+    const int reportFd = dup(STDOUT_FILENO);
+    if (reportFd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+    {
+        std::perror("nodeweave_bench: cannot set standard output aside");
+        return 1;
+    }
+    __gnu_cxx::stdio_filebuf<char> reportBuffer(reportFd, std::ios::out);
+    std::ostream report(&reportBuffer);
+
     std::unique_ptr<benchmark::BenchmarkReporter> display;
     if (json)
         display.reset(new benchmark::JSONReporter);
     else
         display.reset(new benchmark::ConsoleReporter);
+    display->SetOutputStream(&report);
+    display->SetErrorStream(&std::cerr);
     CollectingReporter reporter(std::move(display));
+    reporter.SetOutputStream(&report);
+    reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -116,7 +137,17 @@ int main(int argc, char** argv)
     AppTimings app;
     if (std::getenv("DISPLAY"))
         app = MeasureApp(argc, argv);
-    // With JSON on standard output, the table goes to standard error so the JSON stays valid.
-    PrintSummary(json ? stderr : stdout, reporter, app);
+    report.flush();
+    // With JSON in the report, the table goes to standard error so the JSON stays valid.
+    if (json)
+        PrintSummary(stderr, reporter, app);
+    else
+    {
+        std::fflush(stdout);
+        FILE* table = fdopen(dup(reportFd), "w");
+        PrintSummary(table ? table : stderr, reporter, app);
+        if (table)
+            std::fclose(table);
+    }
     return 0;
 }

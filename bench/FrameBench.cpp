@@ -3,15 +3,18 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include <irrlicht.h>
 
 #include "ButterflyCore.h"
 #include "Clock.h"
+#include "EngineDisplay.h"
 #include "HostState.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
+#include "ExportPage.h"
+#include "PictureEncoder.h"
 #include "SceneBuilder.h"
 
 namespace
@@ -21,7 +24,7 @@ namespace
 const irr::u32 kPanelWidth = 685;
 const irr::u32 kPanelHeight = 446;
 
-enum class Network { Empty, Torus600, Hypercube64, Butterfly192 };
+enum class Network { Empty, Torus600, Torus600Path, Hypercube64, Butterfly192 };
 
 struct Scene
 {
@@ -41,13 +44,8 @@ public:
         params.Bits = 16;
         params.WindowSize = irr::core::dimension2du(kPanelWidth, kPanelHeight);
         params.LoggingLevel = irr::ELL_WARNING;
-        // A virtual display started just before the program may not take connections yet.
-        for (int attempt = 0; attempt < 20 && !m_device; ++attempt)
-        {
-            if (attempt > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            m_device = irr::createDeviceEx(params);
-        }
+        void* connection = nullptr;   // a device with a window of its own closes it itself
+        m_device = EngineDisplay::CreateDevice(params, &connection, &m_whyNot);
         if (m_device)
             m_builder.reset(new SceneBuilder(m_device));
     }
@@ -61,6 +59,7 @@ public:
     }
 
     bool Ok() const { return m_device != nullptr; }
+    const std::string& WhyNot() const { return m_whyNot; }
 
     void Load(Network network, Camera& camera)
     {
@@ -72,8 +71,11 @@ public:
             camera.SetView(1.0, -1.0, 200);
             break;
         case Network::Torus600:
+        case Network::Torus600Path:
         {
             grid::GridParams params;
+            if (network == Network::Torus600Path)
+                params.topologyText = grid::kHamiltonianPath;
             params.torus = true;
             params.dimension = 3;
             params.length = grid::kMaxLength;
@@ -106,11 +108,15 @@ public:
     }
 
     void Frame(Camera& camera) { m_builder->RebuildScene(m_points, m_lines, camera); }
+    wxImage Capture() const { return CaptureFrame(m_device); }
+    const PointList& PointRecords() const { return m_points; }
+    const LineList& LineRecords() const { return m_lines; }
     size_t Nodes() const { return m_points.GetCount(); }
     size_t Lines() const { return m_lines.GetCount(); }
 
 private:
     irr::IrrlichtDevice* m_device = nullptr;
+    std::string m_whyNot;
     std::unique_ptr<SceneBuilder> m_builder;
     PointList m_points;
     LineList m_lines;
@@ -123,13 +129,16 @@ void Configure(const Scene& scene)
     SkyBoxEnabled = scene.skyBox;
 }
 
-// Milliseconds of an empty frame, measured once, as the yardstick for the others.
+// Milliseconds of an empty frame, measured once, as the yardstick for the others; negative
+// when no device could be had.
 double EmptyFrameMilliseconds()
 {
     static double measured = -1.0;
     if (measured < 0.0)
     {
         FrameRig rig;
+        if (!rig.Ok())
+            return -1.0;
         Camera camera;
         Configure(Scene{Network::Empty, true, false});
         rig.Load(Network::Empty, camera);
@@ -150,7 +159,7 @@ void FrameOf(benchmark::State& state, Scene scene)
     FrameRig rig;
     if (!rig.Ok())
     {
-        state.SkipWithError("no software renderer device (is there a display?)");
+        state.SkipWithError(rig.WhyNot().c_str());
         return;
     }
     Camera camera;
@@ -165,12 +174,63 @@ void FrameOf(benchmark::State& state, Scene scene)
 
     const double perFrame = spent.count() / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = perFrame;
-    state.counters["x_empty"] = perFrame / EmptyFrameMilliseconds();
+    const double empty = EmptyFrameMilliseconds();
+    if (empty > 0.0)
+        state.counters["x_empty"] = perFrame / empty;
     state.counters["nodes"] = static_cast<double>(rig.Nodes());
     state.counters["lines"] = static_cast<double>(rig.Lines());
     timer::ResetValues();
     LabelsEnabled = true;
     SkyBoxEnabled = false;
+}
+
+// "Save Animation As..." on the 600-node torus with its Hamiltonian path, up to the file dialog:
+// every step drawn, captured and encoded as the command does, nothing written.
+void ExportOf(benchmark::State& state, Network network)
+{
+    FrameRig rig;
+    if (!rig.Ok())
+    {
+        state.SkipWithError(rig.WhyNot().c_str());
+        return;
+    }
+    Camera camera;
+    Configure(Scene{network, true, false});
+    rig.Load(network, camera);
+    const int lastStep = ExportPage::LastStep(rig.PointRecords(), rig.LineRecords());
+    timer::SetCurrentTime(lastStep / 2 + 0.5f);
+    rig.Frame(camera);
+    // One frame of the same network and state, the yardstick.
+    const int yardstickFrames = 20;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < yardstickFrames; ++i)
+        rig.Frame(camera);
+    const double frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / yardstickFrames;
+
+    double heldMb = 0.0;
+    double exportMs = 0.0;
+    for (auto _ : state)
+    {
+        start = std::chrono::steady_clock::now();
+        PictureEncoder encoder;
+        for (int i = 0; i <= lastStep; ++i)
+        {
+            timer::SetCurrentTime(i + 0.5f);
+            rig.Frame(camera);
+            encoder.Add(static_cast<size_t>(i), rig.Capture());
+        }
+        encoder.Finish();
+        exportMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        heldMb = encoder.HeldBytes() / 1e6;
+    }
+    const int pictures = lastStep + 1;
+    state.counters["pictures"] = pictures;
+    state.counters["held_mb"] = heldMb;
+    state.counters["frame_ms"] = frameMs;
+    // The whole capture against as many plain frames: what encoding adds beside the drawing.
+    state.counters["x_frames"] = exportMs / (pictures * frameMs);
+    timer::ResetValues();
 }
 
 const bool registered = [] {
@@ -183,6 +243,10 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Frame/Butterfly192/Labels", FrameOf, Scene{Network::Butterfly192, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Hypercube64/SkyBox", FrameOf, Scene{Network::Hypercube64, true, true})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Butterfly192/SkyBox", FrameOf, Scene{Network::Butterfly192, true, true})->Unit(ms);
+    benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
+        ->Unit(ms)
+        ->Iterations(1)
+        ->UseRealTime();
     return true;
 }();
 

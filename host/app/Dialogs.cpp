@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 namespace Dialogs
 {
@@ -41,6 +42,46 @@ bool AskSavePath(wxWindow* parent, const wxString& message, const wxString& wild
     if (filterIndex)
         *filterIndex = dialog.GetFilterIndex();
     return true;
+}
+
+namespace
+{
+
+class RealProgress : public Progress
+{
+public:
+    RealProgress(wxWindow* parent, const wxString& title, int maximum)
+        : m_dialog(title, wxEmptyString, maximum, parent,
+                   wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME)
+    {
+    }
+    bool Update(int value, const wxString& text) override { return m_dialog.Update(value, text); }
+
+private:
+    wxProgressDialog m_dialog;
+};
+
+class HookedProgress : public Progress
+{
+public:
+    HookedProgress(const wxString& title, int maximum) : m_title(title), m_maximum(maximum) {}
+    bool Update(int value, const wxString& text) override
+    {
+        return s_hooks.progress(m_title, value, m_maximum, text);
+    }
+
+private:
+    wxString m_title;
+    int m_maximum;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ShowProgress(wxWindow* parent, const wxString& title, int maximum)
+{
+    if (s_hooks.progress)
+        return std::unique_ptr<Progress>(new HookedProgress(title, maximum));
+    return std::unique_ptr<Progress>(new RealProgress(parent, title, maximum));
 }
 
 bool AskColour(wxWindow* parent, wxColour* colour)

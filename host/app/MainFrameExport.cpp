@@ -1,6 +1,9 @@
 // Saving the view as a picture and the whole animation as a page with one picture per step.
 #include "MainFrame.h"
 
+#include <memory>
+#include <vector>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -12,12 +15,16 @@
 #include "Dialogs.h"
 #include "ExportPage.h"
 #include "HostState.h"
+#include "PictureEncoder.h"
 #include "PictureFiles.h"
 
 using namespace PictureFiles;
 
 namespace
 {
+
+// Up to this many pictures an export runs without a progress dialog.
+constexpr int kQuietExportPictures = 8;
 
 void ShowAnimationFailure()
 {
@@ -66,19 +73,35 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     timer::SetDrawingEffect(false);
 
     const wxSize viewSize = m_viewPanel->GetSize();
-    std::vector<wxImage> pictures;
-    pictures.reserve(lastStep + 1);
-    for (int i = 0; i <= lastStep; ++i)
+    const int count = lastStep + 1;
+    // A long export shows its progress and can be cancelled; a short one is over before a
+    // dialog could be read.
+    std::unique_ptr<Dialogs::Progress> progress;
+    if (count > kQuietExportPictures)
+        progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
+
+    // Each picture is encoded as soon as it is captured, beside the GUI thread: what is held
+    // until the name is known is compressed.
+    PictureEncoder encoder;
+    bool cancelled = false;
+    for (int i = 0; i <= lastStep && !cancelled; ++i)
     {
         // Half a step on, so that every record of step i has taken its state.
         timer::SetCurrentTime(i + 0.5f);
         RebuildScene();
-        pictures.push_back(CaptureView());
+        encoder.Add(static_cast<size_t>(i), CaptureView());
+        if (progress)
+            cancelled = !progress->Update(i + 1, wxString::Format("Capturing step %d of %d", i + 1, count));
     }
+    progress.reset();
+    if (cancelled)
+        timer::SetCurrentTime(lastStep + 0.5f);   // where a finished capture leaves the clock
 
     wxString path;
     int filterIndex = 0;
-    if (Dialogs::AskSavePath(this, "Save Animation As...", ExportPage::kAnimationWildcard, &path, &filterIndex))
+    // Cancelled while capturing: as if the file dialog had been cancelled.
+    if (!cancelled &&
+        Dialogs::AskSavePath(this, "Save Animation As...", ExportPage::kAnimationWildcard, &path, &filterIndex))
     {
         const wxFileName page(path);
         ExportPage::PageContent content;
@@ -87,11 +110,18 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
         content.plainDescription = m_htmlWindow->ToText();
         content.lastStep = lastStep;
         content.base = ExportPage::PageBase(page.GetFullName());
+        // The page shows the pictures at the size the view had on the screen; on a screen at
+        // scale 2 they hold twice the pixels, and stay sharp.
         content.width = viewSize.GetWidth();
         content.height = viewSize.GetHeight();
         const wxString folder = page.GetPathWithSep() + ExportPage::PictureFolderName(content.base);
 
+        encoder.Finish();
+        if (count > kQuietExportPictures)
+            progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
         bool saved = false;
+        int written = 0;
+        bool stopped = false;
         {
             wxLogNull quiet;
             const bool pageWritten = WriteUtf8File(path, ExportPage::AnimationPage(content));
@@ -99,19 +129,29 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
             saved = pageWritten && folderReady;
             if (saved)
             {
-                EnsureImageHandlers();
                 // A page whose pictures are missing is no saved animation; still, every picture
                 // that can be written is, so one bad step costs only its own picture.
-                for (int i = 0; i <= lastStep; ++i)
-                    saved = SavePicture(pictures[i], folder + "/" + ExportPage::PictureFileName(i), wxBITMAP_TYPE_PNG) &&
-                            saved;
+                for (int i = 0; i <= lastStep && !stopped; ++i)
+                {
+                    const std::vector<char>& png = encoder.Encoded(static_cast<size_t>(i));
+                    const bool ok = !png.empty() &&
+                                    WriteBytes(folder + "/" + ExportPage::PictureFileName(i), png.data(), png.size());
+                    written += ok;
+                    saved = ok && saved;
+                    if (progress)
+                        stopped = !progress->Update(i + 1, wxString::Format("Writing step %d of %d", i + 1, count));
+                }
             }
         }
-        if (!saved)
+        progress.reset();
+        if (stopped)
+            Dialogs::ShowMessage(wxString::Format("Saving cancelled: the page and %d of %d pictures were written.",
+                                                  written, count),
+                                 wxOK | wxICON_INFORMATION);
+        else if (!saved)
             ShowAnimationFailure();
     }
 
-    pictures.clear();
     timer::SetDrawingEffect(drawingEffect);
     RebuildScene();
 }

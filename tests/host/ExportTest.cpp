@@ -165,6 +165,11 @@ protected:
                 *filter = m_answerFilter;
             return m_answerOk;
         };
+        hooks.progress = [this](const wxString&, int value, int maximum, const wxString& text) {
+            m_progress.push_back(wxString::Format("%d/%d ", value, maximum) + text);
+            return !m_cancelAt || !text.StartsWith(m_cancelAt) ||
+                   value < m_cancelStep;
+        };
         Dialogs::SetHooks(hooks);
     }
 
@@ -286,6 +291,9 @@ protected:
 
     std::vector<Message> m_messages;
     std::vector<wxString> m_dialogs;
+    std::vector<wxString> m_progress;   // every progress update, "value/maximum text"
+    const char* m_cancelAt = nullptr;   // "Capturing" or "Writing": cancel there ...
+    int m_cancelStep = 0;               // ... at this step
     std::function<void()> m_duringDialog;
     wxString m_answerPath;
     int m_answerFilter = 0;
@@ -629,6 +637,63 @@ TEST_F(ExportTest, AnimationSkipsOnlyThePicturesThatFail)
         EXPECT_TRUE(picture.LoadFile(m_dir.Path() + wxString::Format("/anim_files/%d.png", step), wxBITMAP_TYPE_PNG));
     }
     EXPECT_TRUE(wxDirExists(m_dir.Path() + "/anim_files/1.png")) << "the folder in the way is left alone";
+}
+
+// A long export shows its progress, step by step, while capturing and while writing; a short one
+// shows none.
+TEST_F(ExportTest, LongAnimationShowsItsProgress)
+{
+    FillRecords(3);
+    Answer(m_dir.Path() + "/short.htm");
+    Run(kSaveAnimationTool);
+    EXPECT_TRUE(m_progress.empty()) << "four pictures need no progress dialog";
+
+    FillRecords(20);
+    Answer(m_dir.Path() + "/long.htm");
+    Run(kSaveAnimationTool);
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_EQ(42u, m_progress.size());
+    EXPECT_EQ("1/21 Capturing step 1 of 21", m_progress.front());
+    EXPECT_EQ("21/21 Capturing step 21 of 21", m_progress[20]);
+    EXPECT_EQ("21/21 Writing step 21 of 21", m_progress.back());
+    for (int step : {0, 10, 20})
+    {
+        wxImage picture;
+        EXPECT_TRUE(picture.LoadFile(m_dir.Path() + wxString::Format("/long_files/%d.png", step), wxBITMAP_TYPE_PNG));
+    }
+}
+
+// Cancelled while capturing: as a cancelled file dialog, nothing asked, nothing written.
+TEST_F(ExportTest, AnimationCancelledWhileCapturingWritesNothing)
+{
+    FillRecords(20);
+    timer::SetDrawingEffect(true);
+    m_cancelAt = "Capturing";
+    m_cancelStep = 5;
+    Answer(m_dir.Path() + "/anim.htm");
+    Run(kSaveAnimationTool);
+    EXPECT_TRUE(m_dialogs.empty()) << "no name asked for";
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(5u, m_progress.size());
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/anim.htm"));
+    EXPECT_FALSE(wxDirExists(m_dir.Path() + "/anim_files"));
+    EXPECT_TRUE(timer::IsDrawingEffect());
+    EXPECT_FLOAT_EQ(20.5f, timer::GetCurrentTime());
+}
+
+// Cancelled while writing: it stops there and says what was written.
+TEST_F(ExportTest, AnimationCancelledWhileWritingSaysWhatWasWritten)
+{
+    FillRecords(20);
+    m_cancelAt = "Writing";
+    m_cancelStep = 5;
+    Answer(m_dir.Path() + "/anim.htm");
+    Run(kSaveAnimationTool);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("Saving cancelled: the page and 5 of 21 pictures were written.", m_messages[0].text);
+    EXPECT_TRUE(wxFileExists(m_dir.Path() + "/anim.htm"));
+    EXPECT_TRUE(wxFileExists(m_dir.Path() + "/anim_files/4.png"));
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/anim_files/5.png"));
 }
 
 TEST_F(ExportTest, AnimationWithoutStepsSaysSoBeforeAnyDialog)
