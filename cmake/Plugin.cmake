@@ -5,6 +5,7 @@ function(nodeweave_add_plugin name)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${NODEWEAVE_RUN_DIR}/plugins
-    BUILD_RPATH "\$ORIGIN/..")
+    BUILD_RPATH "\$ORIGIN/.."
+    INSTALL_RPATH "\$ORIGIN/..")
   target_link_libraries(${name} PRIVATE weave_common weavekit nodeweave_wx ${ARG_LIBS})
 endfunction()

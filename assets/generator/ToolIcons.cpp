@@ -168,4 +168,31 @@ const std::vector<ToolIcon>& ToolIcons()
     return icons;
 }
 
+void DrawAppIcon(Canvas& canvas)
+{
+    // A cube seen slightly from above: front square and back square, corners joined.
+    const Vec2 front[4] = {{8, 18}, {30, 18}, {30, 40}, {8, 40}};
+    const Vec2 back[4] = {{18, 8}, {40, 8}, {40, 30}, {18, 30}};
+    canvas.Fill(Box(2, 2, 46, 46), Rgb(60, 60, 96));
+    const Colour link = Rgb(200, 200, 210);
+    for (int i = 0; i < 4; ++i)
+    {
+        canvas.Fill(Stroke(front[i], front[(i + 1) % 4], 1.6), link);
+        canvas.Fill(Stroke(back[i], back[(i + 1) % 4], 1.6), link);
+        canvas.Fill(Stroke(front[i], back[i], 1.6), link);
+    }
+    // The route from the front bottom-left corner to the back top-right one, hop by hop.
+    const Colour route = Rgb(255, 128, 0);
+    canvas.Fill(Stroke(front[3], front[2], 3.2), route);
+    canvas.Fill(Stroke(front[2], front[1], 3.2), route);
+    canvas.Fill(Stroke(front[1], back[1], 3.2), route);
+    for (int i = 0; i < 4; ++i)
+    {
+        canvas.Fill(Disk(back[i].x, back[i].y, 3.6), Rgb(20, 20, 24));
+        canvas.Fill(Disk(front[i].x, front[i].y, 3.6), Rgb(20, 20, 24));
+    }
+    canvas.Fill(Disk(front[3].x, front[3].y, 4.2), route);
+    canvas.Fill(Disk(back[1].x, back[1].y, 4.2), route);
+}
+
 } // namespace assetgen

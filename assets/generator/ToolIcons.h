@@ -28,6 +28,11 @@ std::string DoubleSizeName(const std::string& fileName);
 // Every tool bar icon, in tool bar order.
 const std::vector<ToolIcon>& ToolIcons();
 
+// The program's own icon for menus and launchers: a cube of nodes with a route across it, in a
+// 48-unit square.
+constexpr int kAppIconSize = 48;
+void DrawAppIcon(Canvas& canvas);
+
 void DrawSaveBitmap(Canvas& canvas);
 void DrawSaveAnimation(Canvas& canvas);
 void DrawLeft(Canvas& canvas);

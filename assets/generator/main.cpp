@@ -71,6 +71,13 @@ int main(int argc, char** argv)
         }
     }
 
+    {
+        Canvas icon(kAppIconSize, kAppIconSize, Colour{0, 0, 0, 0});
+        DrawAppIcon(icon);
+        wxImage image = icon.ToImage(true);
+        ok = Save(image, folder, "nodeweave.png", wxBITMAP_TYPE_PNG) && ok;
+    }
+
     wxImage font;
     std::string error;
     if (!MakeLabelFont(kLabelTypeface, font, error))
