@@ -213,7 +213,7 @@ void ExportOf(benchmark::State& state, Network network)
     for (auto _ : state)
     {
         start = std::chrono::steady_clock::now();
-        PictureEncoder encoder;
+        PictureEncoder encoder(PictureEncoder::Mode::Changes);
         for (int i = 0; i <= lastStep; ++i)
         {
             timer::SetCurrentTime(i + 0.5f);

@@ -80,9 +80,9 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     if (count > kQuietExportPictures)
         progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
 
-    // Each picture is encoded as soon as it is captured, beside the GUI thread: what is held
-    // until the name is known is compressed.
-    PictureEncoder encoder;
+    // Each picture is encoded as soon as it is captured, beside the GUI thread, and only where it
+    // differs from the step before: what is held until the name is known is small.
+    PictureEncoder encoder(PictureEncoder::Mode::Changes);
     bool cancelled = false;
     for (int i = 0; i <= lastStep && !cancelled; ++i)
     {
@@ -131,11 +131,24 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
             {
                 // A page whose pictures are missing is no saved animation; still, every picture
                 // that can be written is, so one bad step costs only its own picture.
+                // The whole pictures come back one by one and are encoded on the workers a few
+                // steps ahead of the writing.
+                PictureReplay replay(encoder);
+                PictureEncoder whole(PictureEncoder::Mode::Full);
+                const size_t ahead = 8;
+                size_t queued = 0;
                 for (int i = 0; i <= lastStep && !stopped; ++i)
                 {
-                    const std::vector<char>& png = encoder.Encoded(static_cast<size_t>(i));
+                    for (; queued <= static_cast<size_t>(lastStep) && queued < static_cast<size_t>(i) + ahead; ++queued)
+                    {
+                        whole.Add(queued, replay.Next());
+                        encoder.Release(queued);
+                    }
+                    whole.WaitFor(static_cast<size_t>(i));
+                    const std::vector<char>& png = whole.Encoded(static_cast<size_t>(i));
                     const bool ok = !png.empty() &&
                                     WriteBytes(folder + "/" + ExportPage::PictureFileName(i), png.data(), png.size());
+                    whole.Release(static_cast<size_t>(i));
                     written += ok;
                     saved = ok && saved;
                     if (progress)
