@@ -3,7 +3,12 @@
 
 #include <chrono>
 #include <memory>
+#include <cstdio>
 #include <string>
+
+#include <unistd.h>
+
+#include <wx/filename.h>
 
 #include <irrlicht.h>
 
@@ -13,6 +18,7 @@
 #include "HostState.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
+#include "AnimatedGif.h"
 #include "ExportPage.h"
 #include "PictureEncoder.h"
 #include "SceneBuilder.h"
@@ -186,6 +192,9 @@ void FrameOf(benchmark::State& state, Scene scene)
 
 // "Save Animation As..." on the 600-node torus with its Hamiltonian path, up to the file dialog:
 // every step drawn, captured and encoded as the command does, nothing written.
+// The HTML export's time in this run, the yardstick of the GIF export; negative until measured.
+double s_htmlExportMs = -1.0;
+
 void ExportOf(benchmark::State& state, Network network)
 {
     FrameRig rig;
@@ -225,11 +234,61 @@ void ExportOf(benchmark::State& state, Network network)
         heldMb = encoder.HeldBytes() / 1e6;
     }
     const int pictures = lastStep + 1;
+    s_htmlExportMs = exportMs;
     state.counters["pictures"] = pictures;
     state.counters["held_mb"] = heldMb;
     state.counters["frame_ms"] = frameMs;
     // The whole capture against as many plain frames: what encoding adds beside the drawing.
     state.counters["x_frames"] = exportMs / (pictures * frameMs);
+    timer::ResetValues();
+}
+
+// The same animation saved as an animated GIF into a scratch file: captured as for the page,
+// then every frame rebuilt and written as the rectangle that changed.
+void GifExportOf(benchmark::State& state, Network network)
+{
+    FrameRig rig;
+    if (!rig.Ok())
+    {
+        state.SkipWithError(rig.WhyNot().c_str());
+        return;
+    }
+    Camera camera;
+    Configure(Scene{network, true, false});
+    rig.Load(network, camera);
+    const int lastStep = ExportPage::LastStep(rig.PointRecords(), rig.LineRecords());
+    const std::string file = "/tmp/nodeweave-bench-" + std::to_string(getpid()) + ".gif";
+    double gifMs = 0.0;
+    double megabytes = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        PictureEncoder encoder(PictureEncoder::Mode::Changes);
+        for (int i = 0; i <= lastStep; ++i)
+        {
+            timer::SetCurrentTime(i + 0.5f);
+            rig.Frame(camera);
+            encoder.Add(static_cast<size_t>(i), rig.Capture());
+        }
+        encoder.Finish();
+        PictureReplay replay(encoder);
+        AnimatedGif::Writer gif(file);
+        bool ok = true;
+        for (int i = 0; i <= lastStep && ok; ++i)
+            ok = gif.AddFrame(replay.Next(), AnimatedGif::StepDelay(5));
+        ok = ok && gif.Close();
+        gifMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!ok)
+        {
+            state.SkipWithError("the GIF could not be written");
+            break;
+        }
+        megabytes = wxFileName::GetSize(file).ToDouble() / 1e6;
+    }
+    std::remove(file.c_str());
+    state.counters["mb"] = megabytes;
+    if (s_htmlExportMs > 0.0)
+        state.counters["x_html"] = gifMs / s_htmlExportMs;
     timer::ResetValues();
 }
 
@@ -244,6 +303,10 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Frame/Hypercube64/SkyBox", FrameOf, Scene{Network::Hypercube64, true, true})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Butterfly192/SkyBox", FrameOf, Scene{Network::Butterfly192, true, true})->Unit(ms);
     benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
+        ->Unit(ms)
+        ->Iterations(1)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPathGif", GifExportOf, Network::Torus600Path)
         ->Unit(ms)
         ->Iterations(1)
         ->UseRealTime();

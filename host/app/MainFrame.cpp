@@ -43,9 +43,22 @@ MainFrame::MainFrame(wxWindow* parent)
 void MainFrame::KeepControlsWhole()
 {
     // The window may shrink only as far as the tool bar, the view's least height and every
-    // control of the strip still show whole; a plug-in's strip decides this anew.
+    // control of the strip still show whole; a plug-in's strip decides this anew. The strip's
+    // groups share its width in proportion, but each keeps its own least width when space is
+    // short, so the sum of those is what the strip needs (the sizer's own least width would be
+    // the widest group times their number).
+    int strip = 0;
+    for (wxSizerItem* item : m_parameterSizer->GetChildren())
+        if (item->IsShown())
+            strip += item->CalcMin().x;
+    const int border = 5;
+    // The view draws whatever size it has, so it may shrink below its usual least height (the
+    // window at its first size already shows less of it once a strip is there); it keeps room
+    // for a picture all the same.
+    const int leastView = 200;
     wxSize need = GetSizer()->GetMinSize();
-    need.x = std::max(need.x, m_toolBar->GetBestSize().x);
+    need.y -= std::max(0, m_viewPanel->GetMinSize().y - leastView);
+    need.x = std::max({strip + 2 * border, m_toolBar->GetBestSize().x, m_htmlWindow->GetSize().x + 2 * border});
     SetMinClientSize(need);
 }
 

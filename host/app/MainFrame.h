@@ -8,6 +8,7 @@
 #include "ViewDevice.h"
 #include "weavekit/Plugin.h"
 
+class PictureEncoder;
 class SceneBuilder;
 class wxMenuItem;
 
@@ -86,6 +87,8 @@ protected:
 
 private:
     void FillPluginMenu();
+    // The captured animation as one animated GIF at path, with progress and Cancel.
+    void WriteAnimatedGif(const wxString& path, const PictureEncoder& pictures, int count);
     // The window's least size: nothing of the tool bar, the view or the strip cut off.
     void KeepControlsWhole();
     // Creates g_device on the view panel at its current size; false if that failed.

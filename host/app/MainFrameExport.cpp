@@ -13,6 +13,7 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "AnimatedGif.h"
 #include "ExportPage.h"
 #include "HostState.h"
 #include "PictureEncoder.h"
@@ -100,8 +101,15 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     wxString path;
     int filterIndex = 0;
     // Cancelled while capturing: as if the file dialog had been cancelled.
-    if (!cancelled &&
-        Dialogs::AskSavePath(this, "Save Animation As...", ExportPage::kAnimationWildcard, &path, &filterIndex))
+    const wxString wildcard = wxString(ExportPage::kAnimationWildcard) + "|" + AnimatedGif::kWildcardType;
+    const bool named =
+        !cancelled && Dialogs::AskSavePath(this, "Save Animation As...", wildcard, &path, &filterIndex);
+    if (named && AnimatedGif::IsChosen(&path, filterIndex))
+    {
+        encoder.Finish();
+        WriteAnimatedGif(path, encoder, count);
+    }
+    else if (named)
     {
         const wxFileName page(path);
         ExportPage::PageContent content;
@@ -167,4 +175,31 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
 
     timer::SetDrawingEffect(drawingEffect);
     RebuildScene();
+}
+
+void MainFrame::WriteAnimatedGif(const wxString& path, const PictureEncoder& pictures, int count)
+{
+    std::unique_ptr<Dialogs::Progress> progress;
+    if (count > kQuietExportPictures)
+        progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
+    // Each frame stays as long as the clock takes for a step; the last twice, so the end is seen.
+    const int delay = AnimatedGif::StepDelay(timer::GetSpeed());
+    PictureReplay replay(pictures);
+    AnimatedGif::Writer gif(path);
+    bool ok = true, stopped = false;
+    {
+        wxLogNull quiet;
+        for (int i = 0; i < count && ok && !stopped; ++i)
+        {
+            ok = gif.AddFrame(replay.Next(), i + 1 == count ? 2 * delay : delay);
+            if (progress)
+                stopped = !progress->Update(i + 1, wxString::Format("Writing step %d of %d", i + 1, count));
+        }
+        ok = ok && !stopped && gif.Close();
+    }
+    progress.reset();
+    if (stopped)
+        Dialogs::ShowMessage("Saving cancelled: nothing was written.", wxOK | wxICON_INFORMATION);
+    else if (!ok)
+        ShowAnimationFailure();
 }

@@ -11,14 +11,15 @@ namespace
 {
 const std::vector<char> kNothing;
 
-// The smallest box around every pixel where two pictures of width × height differ; empty if none.
-wxRect ChangedBox(const std::vector<unsigned char>& before, const unsigned char* after, int width, int height)
+} // namespace
+
+wxRect ChangedBox(const unsigned char* before, const unsigned char* after, int width, int height)
 {
     int left = width, right = -1, top = height, bottom = -1;
     const size_t row = size_t(width) * 3;
     for (int y = 0; y < height; ++y)
     {
-        const unsigned char* a = before.data() + y * row;
+        const unsigned char* a = before + y * row;
         const unsigned char* b = after + y * row;
         if (std::memcmp(a, b, row) == 0)
             continue;
@@ -37,7 +38,6 @@ wxRect ChangedBox(const std::vector<unsigned char>& before, const unsigned char*
         return wxRect();
     return wxRect(left, top, right - left + 1, bottom - top + 1);
 }
-} // namespace
 
 PictureEncoder::PictureEncoder(Mode mode, unsigned workers) : m_mode(mode)
 {
@@ -74,7 +74,7 @@ void PictureEncoder::Add(size_t index, const wxImage& picture)
             m_size = wxSize(width, height);
         placed = wxRect(0, 0, width, height);
         if (m_mode == Mode::Changes && !m_last.empty() && wxSize(width, height) == m_size)
-            placed = ChangedBox(m_last, data, width, height);
+            placed = ChangedBox(m_last.data(), data, width, height);
         job.width = placed.width;
         job.height = placed.height;
         // A copy of the bytes: the image's own data is shared by reference counts that only

@@ -12,6 +12,10 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+// The smallest box around every pixel where two RGB pictures of width × height differ; empty if
+// they are the same.
+wxRect ChangedBox(const unsigned char* before, const unsigned char* after, int width, int height);
+
 class PictureEncoder
 {
 public:

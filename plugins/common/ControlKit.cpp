@@ -14,6 +14,30 @@
 namespace weave
 {
 
+namespace
+{
+
+// A group's grid: columns as wide as their widest cell, not every cell as wide as the widest
+// one (with equal cells a list wide enough for "Binary Tree (Flipping-a-coin)" made its group
+// three times as wide and pushed the strip past the window's edge); rows, filled or not, as
+// high as the highest cell, as in a grid of equal cells, so the strip keeps its height.
+class GroupGrid : public wxFlexGridSizer
+{
+public:
+    GroupGrid(int rows, int cols) : wxFlexGridSizer(rows, cols, 0, 0) { SetFlexibleDirection(wxHORIZONTAL); }
+
+    wxSize CalcMin() override
+    {
+        const wxSize flexible = wxFlexGridSizer::CalcMin();
+        int cell = 0;
+        for (wxSizerItem* item : GetChildren())
+            cell = std::max(cell, item->CalcMin().y);
+        return wxSize(flexible.x, std::max(flexible.y, cell * std::max(1, GetRows())));
+    }
+};
+
+} // namespace
+
 Group BeginGroup(wxWindow* parent, const wxString& caption, int rows, int cols)
 {
     wxStaticBox* staticBox = new wxStaticBox(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, 0);
@@ -22,10 +46,7 @@ Group BeginGroup(wxWindow* parent, const wxString& caption, int rows, int cols)
     Group group;
     group.parent = parent;
     group.box = new wxStaticBoxSizer(staticBox, wxHORIZONTAL);
-    // Columns as wide as their widest cell, not every cell as wide as the widest one: with equal
-    // cells a list wide enough for "Binary Tree (Flipping-a-coin)" made its group three times
-    // as wide and pushed the strip past the window's edge.
-    group.grid = new wxFlexGridSizer(rows, cols, 0, 0);
+    group.grid = new GroupGrid(rows, cols);
     return group;
 }
 

@@ -1,6 +1,8 @@
 // The snapshot and animation commands on the real main window and renderer, answered through the dialog seams.
 #include <gtest/gtest.h>
 
+#include <gif_lib.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -302,7 +304,7 @@ protected:
 
 const wxString kBitmapDialog =
     "Save Bitmap As...|BMP files (*.bmp)|*.bmp|JPEG files (*.jpeg)|*.jpeg|PNG files (*.png)|*.png";
-const wxString kAnimationDialog = "Save Animation As...|Htm files (*.htm)|*.htm";
+const wxString kAnimationDialog = "Save Animation As...|Htm files (*.htm)|*.htm|Animated GIF (*.gif)|*.gif";
 
 // ---------------------------------------------------------------------------------------------
 // Snapshot
@@ -694,6 +696,111 @@ TEST_F(ExportTest, AnimationCancelledWhileWritingSaysWhatWasWritten)
     EXPECT_TRUE(wxFileExists(m_dir.Path() + "/anim.htm"));
     EXPECT_TRUE(wxFileExists(m_dir.Path() + "/anim_files/4.png"));
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/anim_files/5.png"));
+}
+
+// An animated GIF read back as a viewer plays it: every frame drawn over the ones before.
+struct PlayedGif
+{
+    std::vector<wxImage> frames;
+    std::vector<int> delays;   // hundredths of a second
+    bool loops = false;
+};
+
+PlayedGif PlayGif(const wxString& path)
+{
+    PlayedGif played;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.fn_str(), &error);
+    if (!gif)
+        return played;
+    if (DGifSlurp(gif) == GIF_OK)
+    {
+        wxImage canvas(gif->SWidth, gif->SHeight, true);
+        for (int k = 0; k < gif->ImageCount; ++k)
+        {
+            const SavedImage& image = gif->SavedImages[k];
+            for (int e = 0; e < image.ExtensionBlockCount; ++e)
+                if (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE &&
+                    image.ExtensionBlocks[e].ByteCount == 11 &&
+                    std::memcmp(image.ExtensionBlocks[e].Bytes, "NETSCAPE2.0", 11) == 0)
+                    played.loops = true;
+            GraphicsControlBlock control;
+            played.delays.push_back(DGifSavedExtensionToGCB(gif, k, &control) == GIF_OK ? control.DelayTime : -1);
+            const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+            for (int y = 0; y < image.ImageDesc.Height; ++y)
+                for (int x = 0; x < image.ImageDesc.Width; ++x)
+                {
+                    const GifColorType& c = map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
+                    canvas.SetRGB(image.ImageDesc.Left + x, image.ImageDesc.Top + y, c.Red, c.Green, c.Blue);
+                }
+            played.frames.push_back(canvas.Copy());
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return played;
+}
+
+// "route.gif": one file that plays the steps as the page's pictures show them, each for the
+// clock's time of a step at the current speed, the last twice as long, looping.
+TEST_F(ExportTest, AnimatedGifPlaysTheStepsOfThePage)
+{
+    timer::SetSpeed(5);
+    const std::vector<wxImage> steps = ReferenceFrames(3);
+    Answer(m_dir.Path() + "/route.gif");
+    Run(kSaveAnimationTool);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.htm"));
+    EXPECT_FALSE(wxDirExists(m_dir.Path() + "/route_files")) << "one file, nothing else";
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.gif.part"));
+    const PlayedGif played = PlayGif(m_dir.Path() + "/route.gif");
+    ASSERT_EQ(4u, played.frames.size());
+    EXPECT_EQ((std::vector<int>{25, 25, 25, 50}), played.delays);
+    EXPECT_TRUE(played.loops);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(played.frames[i].GetSize(), steps[i].GetSize());
+        EXPECT_LT(MeanDifference(played.frames[i], steps[i]), 4.0);
+        // The background and the flat colours of the roles come out exactly.
+        EXPECT_EQ(steps[i].GetRed(2, 2), played.frames[i].GetRed(2, 2));
+        EXPECT_EQ(steps[i].GetGreen(2, 2), played.frames[i].GetGreen(2, 2));
+        EXPECT_EQ(steps[i].GetBlue(2, 2), played.frames[i].GetBlue(2, 2));
+    }
+    // Smaller than the page's picture folder of the same animation.
+    Answer(m_dir.Path() + "/route.htm");
+    Run(kSaveAnimationTool);
+    wxULongLong folder = 0;
+    for (int i = 0; i < 4; ++i)
+        folder += wxFileName::GetSize(m_dir.Path() + wxString::Format("/route_files/%d.png", i));
+    EXPECT_LT(wxFileName::GetSize(m_dir.Path() + "/route.gif"), folder);
+}
+
+TEST_F(ExportTest, AnimatedGifNamesAndFailures)
+{
+    // Upper case names a GIF too.
+    Answer(m_dir.Path() + "/ROUTE.GIF");
+    Run(kSaveAnimationTool);
+    EXPECT_EQ(4u, PlayGif(m_dir.Path() + "/ROUTE.GIF").frames.size());
+    // The GIF type with a name without extension: ".gif" is added.
+    Answer(m_dir.Path() + "/plain", 1);
+    Run(kSaveAnimationTool);
+    EXPECT_EQ(4u, PlayGif(m_dir.Path() + "/plain.gif").frames.size());
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/plain"));
+    EXPECT_TRUE(m_messages.empty());
+    // A file that cannot be written says so and leaves nothing at the chosen path.
+    testsupport::WriteFile(m_dir.Path() + "/file", "x");
+    Answer(m_dir.Path() + "/file/anim.gif");
+    Run(kSaveAnimationTool);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("Unable to save animation.", m_messages[0].text);
+    m_messages.clear();
+    // On a full disk the GIF fails at its end; the chosen name stays free.
+    EXPECT_EQ(0, symlink("/dev/full", (m_dir.Path() + "/full.gif.part").utf8_str().data()));
+    Answer(m_dir.Path() + "/full.gif");
+    Run(kSaveAnimationTool);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("Unable to save animation.", m_messages[0].text);
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + "/full.gif"));
 }
 
 TEST_F(ExportTest, AnimationWithoutStepsSaysSoBeforeAnyDialog)

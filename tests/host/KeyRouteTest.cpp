@@ -437,8 +437,8 @@ TEST(WindowLimitsTest, NoControlIsCutAtTheLeastSize)
         PumpUntil([&] { return frame->GetClientSize() != before; }, 2000);
         Pump(50);
         const wxRect client(wxPoint(0, 0), frame->GetClientSize());
-        // The view keeps about its least height (the sizer may round a pixel away).
-        EXPECT_GE(frame->GetViewPanel()->GetSize().GetHeight(), 435);
+        // The view keeps room for a picture.
+        EXPECT_GE(frame->GetViewPanel()->GetSize().GetHeight(), 190);
         for (wxWindow* child : frame->GetChildren())
         {
             if (!child->IsShown() || child->IsTopLevel() || child == frame->GetToolBar() ||
