@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -124,10 +126,18 @@ Writer::~Writer()
 
 bool Writer::Start(int width, int height)
 {
-    int error = 0;
-    m_gif = EGifOpenFileName(m_partPath.fn_str(), false, &error);
-    if (!m_gif)
+    // Opened here rather than by the library, which would make the file readable by its owner
+    // only; a saved picture follows the person's umask like any other.
+    const int fd = open(m_partPath.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
+    int error = 0;
+    m_gif = EGifOpenFileHandle(fd, &error);   // closes the descriptor with the file
+    if (!m_gif)
+    {
+        close(fd);
+        return false;
+    }
     EGifSetGifVersion(m_gif, true);
     m_width = width;
     m_height = height;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <gif_lib.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -752,6 +753,12 @@ TEST_F(ExportTest, AnimatedGifPlaysTheStepsOfThePage)
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.htm"));
     EXPECT_FALSE(wxDirExists(m_dir.Path() + "/route_files")) << "one file, nothing else";
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.gif.part"));
+    // Readable by others as any saved picture is (the umask decides), not by its owner only.
+    struct stat status;
+    ASSERT_EQ(0, stat((m_dir.Path() + "/route.gif").utf8_str().data(), &status));
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(0666u & ~mask, status.st_mode & 0777u);
     const PlayedGif played = PlayGif(m_dir.Path() + "/route.gif");
     ASSERT_EQ(4u, played.frames.size());
     EXPECT_EQ((std::vector<int>{25, 25, 25, 50}), played.delays);
