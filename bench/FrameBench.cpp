@@ -190,11 +190,29 @@ void FrameOf(benchmark::State& state, Scene scene)
     SkyBoxEnabled = false;
 }
 
-// "Save Animation As..." on the 600-node torus with its Hamiltonian path, up to the file dialog:
-// every step drawn, captured and encoded as the command does, nothing written.
 // The HTML export's time in this run, the yardstick of the GIF export; negative until measured.
 double s_htmlExportMs = -1.0;
 
+// Every step of the rig's network drawn and captured as "Save Animation As..." does, each picture
+// handed to the encoder as it comes.
+void CaptureSteps(FrameRig& rig, Camera& camera, int lastStep, PictureEncoder& encoder)
+{
+    for (int i = 0; i <= lastStep; ++i)
+    {
+        timer::SetCurrentTime(i + 0.5f);
+        rig.Frame(camera);
+        encoder.Add(static_cast<size_t>(i), rig.Capture());
+    }
+    encoder.Finish();
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// "Save Animation As..." on the 600-node torus with its Hamiltonian path, up to the file dialog:
+// every step drawn, captured and encoded as the command does, nothing written.
 void ExportOf(benchmark::State& state, Network network)
 {
     FrameRig rig;
@@ -214,8 +232,7 @@ void ExportOf(benchmark::State& state, Network network)
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < yardstickFrames; ++i)
         rig.Frame(camera);
-    const double frameMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / yardstickFrames;
+    const double frameMs = MillisecondsSince(start) / yardstickFrames;
 
     double heldMb = 0.0;
     double exportMs = 0.0;
@@ -223,14 +240,8 @@ void ExportOf(benchmark::State& state, Network network)
     {
         start = std::chrono::steady_clock::now();
         PictureEncoder encoder(PictureEncoder::Mode::Changes);
-        for (int i = 0; i <= lastStep; ++i)
-        {
-            timer::SetCurrentTime(i + 0.5f);
-            rig.Frame(camera);
-            encoder.Add(static_cast<size_t>(i), rig.Capture());
-        }
-        encoder.Finish();
-        exportMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        CaptureSteps(rig, camera, lastStep, encoder);
+        exportMs = MillisecondsSince(start);
         heldMb = encoder.HeldBytes() / 1e6;
     }
     const int pictures = lastStep + 1;
@@ -264,20 +275,14 @@ void GifExportOf(benchmark::State& state, Network network)
     {
         const auto start = std::chrono::steady_clock::now();
         PictureEncoder encoder(PictureEncoder::Mode::Changes);
-        for (int i = 0; i <= lastStep; ++i)
-        {
-            timer::SetCurrentTime(i + 0.5f);
-            rig.Frame(camera);
-            encoder.Add(static_cast<size_t>(i), rig.Capture());
-        }
-        encoder.Finish();
+        CaptureSteps(rig, camera, lastStep, encoder);
         PictureReplay replay(encoder);
         AnimatedGif::Writer gif(file);
         bool ok = true;
         for (int i = 0; i <= lastStep && ok; ++i)
             ok = gif.AddFrame(replay.Next(), AnimatedGif::StepDelay(5));
         ok = ok && gif.Close();
-        gifMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        gifMs = MillisecondsSince(start);
         if (!ok)
         {
             state.SkipWithError("the GIF could not be written");

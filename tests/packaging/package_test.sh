@@ -47,24 +47,7 @@ if [ -n "$deb" ]; then
   # Started as the menu entry starts it: the launcher, from anywhere.
   start_screen 1280x1024x24 || exit 1
   mkdir -p "$tmp/elsewhere"
-  start_launcher() {
-    (cd "$tmp/elsewhere" && exec "$tmp/root/usr/bin/nodeweave") >"$tmp/launcher.log" 2>&1 &
-    APP=$!
-    WIN=""
-    for _ in $(seq 200); do
-      WIN=$(xdotool search --all --onlyvisible --pid "$APP" --name '^Nodeweave Visualisation$' 2>/dev/null | head -n 1)
-      [ -n "$WIN" ] && break
-      kill -0 "$APP" 2>/dev/null || break
-      sleep 0.1
-    done
-    [ -n "$WIN" ] || { give_up "launcher: main window shown"; cat "$tmp/launcher.log"; return 1; }
-    shot started
-    VIEW=$(view_box "$SHOT")
-    xdotool windowfocus --sync "$WIN"
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
-    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
-  }
-  if start_launcher; then
+  if start_app "$tmp/elsewhere" "$tmp/root/usr/bin/nodeweave"; then
     check "launcher: the main window is shown" test -n "$WIN"
     # Every plug-in is listed: the fifth entry of Plugins draws a network.
     choose_plugin 5 || give_up "launcher: the fifth network comes to rest"

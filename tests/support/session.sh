@@ -187,10 +187,12 @@ settle_layout() {
 # ---------------------------------------------------------------------------------------------
 # The program
 
-# start_app FOLDER: runs nodeweave there and waits for its window and its first frame.
-# Sets APP (process), WIN (main window) and VIEW (the view panel's box on the screen).
+# start_app FOLDER [COMMAND]: runs nodeweave (or COMMAND, which must exec it) in FOLDER and waits
+# for its window and its first frame. Sets APP (process), WIN (main window) and VIEW (the view
+# panel's box on the screen).
 start_app() {
-  (cd "$1" && exec ./nodeweave) >"$tmp/$case_name.log" 2>&1 &
+  local command=${2:-./nodeweave}
+  (cd "$1" && exec "$command") >"$tmp/$case_name.log" 2>&1 &
   APP=$!
   WIN=""
   for _ in $(seq 200); do
