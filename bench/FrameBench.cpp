@@ -206,6 +206,21 @@ void CaptureSteps(FrameRig& rig, Camera& camera, int lastStep, PictureEncoder& e
     encoder.Finish();
 }
 
+// The rig loaded with the network and its nesting as the export sees it; false (the case failed
+// visibly) without a device.
+bool PrepareExport(benchmark::State& state, Network network, FrameRig& rig, Camera& camera, int* lastStep)
+{
+    if (!rig.Ok())
+    {
+        state.SkipWithError(rig.WhyNot().c_str());
+        return false;
+    }
+    Configure(Scene{network, true, false});
+    rig.Load(network, camera);
+    *lastStep = ExportPage::LastStep(rig.PointRecords(), rig.LineRecords());
+    return true;
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -216,15 +231,10 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 void ExportOf(benchmark::State& state, Network network)
 {
     FrameRig rig;
-    if (!rig.Ok())
-    {
-        state.SkipWithError(rig.WhyNot().c_str());
-        return;
-    }
     Camera camera;
-    Configure(Scene{network, true, false});
-    rig.Load(network, camera);
-    const int lastStep = ExportPage::LastStep(rig.PointRecords(), rig.LineRecords());
+    int lastStep = 0;
+    if (!PrepareExport(state, network, rig, camera, &lastStep))
+        return;
     timer::SetCurrentTime(lastStep / 2 + 0.5f);
     rig.Frame(camera);
     // One frame of the same network and state, the yardstick.
@@ -259,15 +269,10 @@ void ExportOf(benchmark::State& state, Network network)
 void GifExportOf(benchmark::State& state, Network network)
 {
     FrameRig rig;
-    if (!rig.Ok())
-    {
-        state.SkipWithError(rig.WhyNot().c_str());
-        return;
-    }
     Camera camera;
-    Configure(Scene{network, true, false});
-    rig.Load(network, camera);
-    const int lastStep = ExportPage::LastStep(rig.PointRecords(), rig.LineRecords());
+    int lastStep = 0;
+    if (!PrepareExport(state, network, rig, camera, &lastStep))
+        return;
     const std::string file = "/tmp/nodeweave-bench-" + std::to_string(getpid()) + ".gif";
     double gifMs = 0.0;
     double megabytes = 0.0;

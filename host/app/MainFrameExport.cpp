@@ -27,6 +27,15 @@ namespace
 // Up to this many pictures an export runs without a progress dialog.
 constexpr int kQuietExportPictures = 8;
 
+// A long export shows its progress and can be cancelled; a short one is over before a dialog
+// could be read, and gets none (null).
+std::unique_ptr<Dialogs::Progress> ExportProgress(wxWindow* parent, int count)
+{
+    if (count <= kQuietExportPictures)
+        return nullptr;
+    return Dialogs::ShowProgress(parent, "Save Animation As...", count);
+}
+
 void ShowAnimationFailure()
 {
     Dialogs::ShowMessage("Unable to save animation.", wxOK | wxICON_ERROR);
@@ -75,11 +84,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
 
     const wxSize viewSize = m_viewPanel->GetSize();
     const int count = lastStep + 1;
-    // A long export shows its progress and can be cancelled; a short one is over before a
-    // dialog could be read.
-    std::unique_ptr<Dialogs::Progress> progress;
-    if (count > kQuietExportPictures)
-        progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
+    std::unique_ptr<Dialogs::Progress> progress = ExportProgress(this, count);
 
     // Each picture is encoded as soon as it is captured, beside the GUI thread, and only where it
     // differs from the step before: what is held until the name is known is small.
@@ -125,8 +130,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
         const wxString folder = page.GetPathWithSep() + ExportPage::PictureFolderName(content.base);
 
         encoder.Finish();
-        if (count > kQuietExportPictures)
-            progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
+        progress = ExportProgress(this, count);
         bool saved = false;
         int written = 0;
         bool stopped = false;
@@ -179,9 +183,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
 
 void MainFrame::WriteAnimatedGif(const wxString& path, const PictureEncoder& pictures, int count)
 {
-    std::unique_ptr<Dialogs::Progress> progress;
-    if (count > kQuietExportPictures)
-        progress = Dialogs::ShowProgress(this, "Save Animation As...", count);
+    std::unique_ptr<Dialogs::Progress> progress = ExportProgress(this, count);
     // Each frame stays as long as the clock takes for a step; the last twice, so the end is seen.
     const int delay = AnimatedGif::StepDelay(timer::GetSpeed());
     PictureReplay replay(pictures);

@@ -10,6 +10,7 @@
 #include <wx/init.h>
 
 #include "PluginRegistry.h"
+#include "RegistryFolder.h"
 #include "TestSupport.h"
 
 namespace
@@ -46,16 +47,7 @@ protected:
 // subfolders are passed over without a word.
 TEST_F(PluginRegistryTest, LoadsOnlyGoodLibrariesDirectlyInTheFolderInNameOrder)
 {
-    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/b_second.so");
-    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/a_first.so");
-    testsupport::CopyFile(FIXTURE_NULL, m_plugins + "/c_null.so");
-    testsupport::CopyFile(FIXTURE_NOSYMBOL, m_plugins + "/d_nosymbol.so");
-    testsupport::WriteFile(m_plugins + "/e_notes.txt", "not a library\n");
-    testsupport::WriteFile(m_plugins + "/f_empty.so", "");
-    testsupport::WriteFile(m_plugins + "/g_truncated.so", testsupport::FileHead(FIXTURE_FIRST, 1500));
-    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/.hidden.so");
-    ASSERT_TRUE(wxMkdir(m_plugins + "/sub"));
-    testsupport::CopyFile(FIXTURE_SECOND, m_plugins + "/sub/deeper.so");
+    LayOutMixedPluginFolder(m_plugins);
 
     PluginRegistry registry;
     registry.Load(m_plugins, &m_host);

@@ -16,6 +16,7 @@
 #include "Clock.h"
 #include "HostState.h"
 #include "MainFrame.h"
+#include "RegistryFolder.h"
 #include "TestSupport.h"
 
 namespace
@@ -33,16 +34,7 @@ protected:
         timer::ResetValues();
         const wxString plugins = m_dir.Path() + "/plugins";
         ASSERT_TRUE(wxMkdir(plugins));
-        testsupport::CopyFile(FIXTURE_FIRST, plugins + "/a_first.so");
-        testsupport::CopyFile(FIXTURE_SECOND, plugins + "/b_second.so");
-        testsupport::CopyFile(FIXTURE_NULL, plugins + "/c_null.so");
-        testsupport::CopyFile(FIXTURE_NOSYMBOL, plugins + "/d_nosymbol.so");
-        testsupport::WriteFile(plugins + "/e_notes.txt", "not a library\n");
-        testsupport::WriteFile(plugins + "/f_empty.so", "");
-        testsupport::WriteFile(plugins + "/g_truncated.so", testsupport::FileHead(FIXTURE_FIRST, 1500));
-        testsupport::CopyFile(FIXTURE_FIRST, plugins + "/.hidden.so");
-        ASSERT_TRUE(wxMkdir(plugins + "/sub"));
-        testsupport::CopyFile(FIXTURE_SECOND, plugins + "/sub/deeper.so");
+        LayOutMixedPluginFolder(plugins);
         ASSERT_TRUE(wxMkdir(m_dir.Path() + "/webs"));
         testsupport::WriteFile(m_dir.Path() + "/webs/Second Test.htm",
               "<html><head><title>About the second</title></head><body>Second page</body></html>");
