@@ -98,10 +98,8 @@ bool IsCrossPair(bool wrapped, int n, const Point& a, const Point& b)
 // One end of a wrap-around arc segment at angle theta.
 Point* ArcEnd(const Point& end, double theta, double radius, int halfHeight, int bottom)
 {
-    const wxInt32 x = static_cast<wxInt32>(static_cast<float>(std::sin(theta) * radius + end.x));
-    const float up = static_cast<float>(std::cos(theta) * halfHeight + halfHeight);
-    const wxInt32 y = static_cast<wxInt32>(static_cast<float>(up + bottom));
-    return weave::NewEnd(end.id, end.id2, 0, x, y, end.z);
+    return weave::NewEnd(end.id, end.id2, 0, weave::ArcOut(radius, theta, end.x),
+                         weave::ArcAlong(halfHeight, bottom, theta), end.z);
 }
 
 // The wrap-around edge from a on level 0 to b on level n - 1 of the same row, as eight
@@ -113,9 +111,8 @@ void AppendArc(LineList* lines, const Point& a, const Point& b, float rowStep, i
     const int bottom = std::min(a.y, b.y);
     for (int k = 7; k >= 0; --k)
     {
-        const double from = (k + 1) * 3.14 * 0.125;
-        const double to = k * 3.14 * 0.125;
-        Line* line = new Line(ArcEnd(a, from, radius, halfHeight, bottom), ArcEnd(b, to, radius, halfHeight, bottom));
+        Line* line = new Line(ArcEnd(a, weave::ArcAngle(k + 1, 8), radius, halfHeight, bottom),
+                              ArcEnd(b, weave::ArcAngle(k, 8), radius, halfHeight, bottom));
         line->drawOrder = drawOrder;
         lines->Append(line);
     }

@@ -1,6 +1,9 @@
 // Record helpers shared by the network builders: digits, fresh end copies and a line index.
 #include "NetworkKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace weave
 {
 
@@ -20,6 +23,28 @@ Point* NewEnd(wxInt32 id, wxInt32 id2, wxInt32 id3, wxInt32 x, wxInt32 y, wxInt3
 Point* NewEnd(const Point& node)
 {
     return NewEnd(node.id, node.id2, node.id3, node.x, node.y, node.z);
+}
+
+double ArcAngle(int k, int segments) { return k * 3.14 / segments; }
+
+wxInt32 ArcAlong(int half, int low, double theta)
+{
+    return static_cast<wxInt32>(static_cast<float>(static_cast<float>(half * std::cos(theta) + half) + low));
+}
+
+wxInt32 ArcOut(double radius, double theta, int base)
+{
+    return static_cast<wxInt32>(static_cast<float>(radius * std::sin(theta) + base));
+}
+
+int MirrorX(const std::vector<Point*>& nodes)
+{
+    int largest = -1;
+    for (const Point* node : nodes)
+        largest = std::max(largest, static_cast<int>(node->x));
+    for (Point* node : nodes)
+        node->x = largest - node->x;
+    return largest;
 }
 
 Line* AppendLine(LineList* lines, const Point& a, const Point& b)

@@ -1,4 +1,4 @@
-// Record helpers shared by the network builders: digits, fresh end copies and a line index.
+// Record helpers shared by the network builders: digits, fresh end copies, arcs, a line index.
 #pragma once
 
 #include <unordered_map>
@@ -19,6 +19,19 @@ Point* NewEnd(const Point& node);
 Point* NewEnd(wxInt32 id, wxInt32 id2, wxInt32 id3, wxInt32 x, wxInt32 y, wxInt32 z);
 // A Line between fresh copies of a and b, appended to lines.
 Line* AppendLine(LineList* lines, const Point& a, const Point& b);
+
+// Arcs are drawn as half turns cut into straight segments, with pi taken as 3.14 as every
+// network's pictures always have been (a full pi would move arc ends by a unit now and then).
+// Boundary k of a half turn cut into `segments` pieces.
+double ArcAngle(int k, int segments);
+// Along the arc's axis: the half ellipse over [low, low + 2 half], the far end at angle 0.
+wxInt32 ArcAlong(int half, int low, double theta);
+// Away from the axis: how far the arc bulges out of base at angle theta.
+wxInt32 ArcOut(double radius, double theta, int base);
+
+// Mirrors the nodes in x across their own extent, so the node at x 0 goes to the largest x.
+// Returns that largest x, or -1 for no nodes.
+int MirrorX(const std::vector<Point*>& nodes);
 
 // Finds every Line whose end keys name a given pair of nodes, in either direction, without
 // scanning the whole list for each question. Keys are (id, id2, id3) of the end records.

@@ -156,13 +156,8 @@ private:
 
     void MirrorX()
     {
-        int largest = -1;
-        for (const Point* node : m_nodes)
-            largest = std::max(largest, static_cast<int>(node->x));
-        for (Point* node : m_nodes)
-            node->x = largest - node->x;
-        m_largestX = largest;
-        m_params.largestX = largest;
+        m_largestX = weave::MirrorX(m_nodes);
+        m_params.largestX = m_largestX;
     }
 
     Point* NodeAt(int i, int j, int k) const
@@ -193,8 +188,6 @@ private:
     // the axis the direct line is the link and the arc answers to nothing.
     void AppendArc(int axis, int i, int j, int k)
     {
-        static const double kTheta[7] = {0.0, 3.14 * 1 / 6, 3.14 * 2 / 6, 3.14 * 3 / 6,
-                                         3.14 * 4 / 6, 3.14 * 5 / 6, 3.14 * 6 / 6};
         const int n = m_size[axis];
         const double s = m_params.spacing;
         const double bulge = s / 4;
@@ -210,8 +203,9 @@ private:
         int px[7], py[7], pz[7];
         for (int t = 0; t <= 6; ++t)
         {
-            const double along = half * (1 + std::cos(kTheta[t]));
-            const double out = bulge * std::sin(kTheta[t]);
+            const double theta = weave::ArcAngle(t, 6);
+            const double along = half * (1 + std::cos(theta));
+            const double out = bulge * std::sin(theta);
             switch (axis)
             {
             case 0:

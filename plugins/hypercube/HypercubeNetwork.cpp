@@ -138,12 +138,9 @@ void AddNodes(Net& net, const NetworkParams& params, PointList* points, NetworkR
     }
 
     // Mirrored in x: node 0 sits at the largest x, the nodes with every x bit set at 0.
-    int maxX = -1;
-    for (const Point* node : net.nodes)
-        maxX = std::max(maxX, node->x);
+    weave::MirrorX(net.nodes);
     for (Point* node : net.nodes)
     {
-        node->x = maxX - node->x;
         node->label = weave::BinaryDigits(static_cast<unsigned>(node->id), net.n);
     }
 }
@@ -162,21 +159,18 @@ void AddArc(Net& net, const Point& a, const Point& b, int& arcCount)
 
     auto endAt = [&](const Point& end, double theta) {
         Point at(end.id, 0, 0, end.x, end.y, end.z);
-        Coordinate(at, axis) =
-            static_cast<int>(static_cast<float>(static_cast<float>(h * std::cos(theta) + h) + m));
+        Coordinate(at, axis) = weave::ArcAlong(h, m, theta);
         // x and y edges bulge upwards, z edges sideways, so no arc crosses the inner cubes.
         if (axis == 2)
-            at.x = static_cast<int>(static_cast<float>(radius * std::sin(theta) + b.x));
+            at.x = weave::ArcOut(radius, theta, b.x);
         else
-            at.z = static_cast<int>(static_cast<float>(radius * std::sin(theta) + a.z));
+            at.z = weave::ArcOut(radius, theta, a.z);
         return weave::NewEnd(at);
     };
 
     for (int j = 0; j < 8; ++j)
     {
-        const double theta0 = j * 3.14 * 0.125;
-        const double theta1 = (j + 1) * 3.14 * 0.125;
-        Line* line = new Line(endAt(a, theta0), endAt(b, theta1));
+        Line* line = new Line(endAt(a, weave::ArcAngle(j, 8)), endAt(b, weave::ArcAngle(j + 1, 8)));
         line->drawOrder = 5 + arcCount++;
         net.lines->Append(line);
         net.index.Add(line);

@@ -1,0 +1,92 @@
+// The Wrapped and Ordinary Butterfly plug-ins' controls and host glue; NODEWEAVE_BUTTERFLY_WRAPPED
+// picks which one.
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+
+#include "ButterflyCore.h"
+#include "ControlKit.h"
+#include "PluginKit.h"
+
+#ifndef NODEWEAVE_BUTTERFLY_WRAPPED
+#error "build this file with NODEWEAVE_BUTTERFLY_WRAPPED set to 1 (Wrapped) or 0 (Ordinary)"
+#endif
+
+namespace
+{
+
+constexpr bool kWrapped = NODEWEAVE_BUTTERFLY_WRAPPED != 0;
+
+int s_dimension = 0;
+butterfly::NetworkParams s_ends;   // the route ends the last build found
+
+wxWeakRef<wxSlider> s_dimensionSlider;
+wxWeakRef<wxStaticText> s_dimensionValue;
+weave::RouteLists s_lists;
+
+void ForgetRouteEnds() { s_ends.startRow = s_ends.startLevel = s_ends.finalRow = s_ends.finalLevel = -1; }
+
+void RefillEndpointLists()
+{
+    ForgetRouteEnds();
+    weave::RefillRouteLists(s_lists, butterfly::StartTexts(s_dimension),
+                            butterfly::FinalTexts(kWrapped, s_dimension));
+}
+
+void OnDimensionChanged()
+{
+    if (!s_dimensionSlider)
+        return;
+    s_dimension = s_dimensionSlider->GetValue();
+    weave::ShowLabel(s_dimensionValue, weave::FormatMovedValue(s_dimension));
+    RefillEndpointLists();
+    weave::StructuralChange();
+}
+
+class ButterflyPlugin final : public weave::NetworkPlugin
+{
+public:
+    explicit ButterflyPlugin(IPluginManager* host)
+        : NetworkPlugin(host, kWrapped ? "Wrapped Butterfly" : "Ordinary Butterfly",
+                        {0.01, -1.57, kWrapped ? 340 : 420})
+    {
+    }
+
+private:
+    void AddControls(const weave::Strip& strip) override
+    {
+        s_dimension = 3;
+
+        weave::Group parameters = weave::BeginGroup(strip.parent, wxGetTranslation(" Parameters "), 4, 3);
+        weave::AddCaption(parameters, wxGetTranslation("Dimensions: "));
+        s_dimensionSlider = weave::AddSlider(parameters, 3, butterfly::MinDimension, butterfly::MaxDimension);
+        weave::OnSliderLetGo(s_dimensionSlider, &OnDimensionChanged);
+        s_dimensionValue = weave::AddValueText(parameters, wxGetTranslation("3"));
+        weave::EndGroup(strip.sizer, parameters);
+
+        weave::AddRoutingGroup(s_lists, "(0,00000)", &weave::AnimatedChange);
+        RefillEndpointLists();
+
+        // Where the other plug-ins have their nesting group, the strip only takes up the room.
+        strip.sizer->Add(0, 0, 1, wxEXPAND, 5);
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override
+    {
+        butterfly::NetworkParams params = s_ends;
+        params.wrapped = kWrapped;
+        params.dimension = s_dimension;
+        params.startText = weave::TextOf(s_lists.start);
+        params.finalText = weave::TextOf(s_lists.final);
+        butterfly::BuildNetwork(params, points, lines);
+        s_ends.startRow = params.startRow;
+        s_ends.startLevel = params.startLevel;
+        s_ends.finalRow = params.finalRow;
+        s_ends.finalLevel = params.finalLevel;
+    }
+};
+
+} // namespace
+
+WEAVE_EXPORT_PLUGIN(ButterflyPlugin)

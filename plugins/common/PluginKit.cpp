@@ -1,0 +1,191 @@
+// The glue every network plug-in shares: its base class, guarded handlers, the Routing group.
+#include "PluginKit.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+
+#include "ControlKit.h"
+
+namespace weave
+{
+
+namespace
+{
+
+// Module state: each plug-in library links its own copy of this file, so each has its own.
+Strip s_strip;
+
+struct Binding
+{
+    wxWeakRef<wxWindow> control;
+    wxEventType type;
+    std::function<void()> handler;
+};
+std::vector<Binding> s_bindings;
+
+void Dispatch(wxEvent& event, wxEventType type)
+{
+    // Copied: a handler may rebuild the strip and with it this list.
+    std::function<void()> handler;
+    for (const Binding& binding : s_bindings)
+        if (binding.type == type && binding.control && binding.control.get() == event.GetEventObject())
+            handler = binding.handler;
+    if (handler)
+        Guarded(handler);
+}
+
+void OnScroll(wxScrollEvent& event) { Dispatch(event, wxEVT_SCROLL_CHANGED); }
+
+void OnCombo(wxCommandEvent& event) { Dispatch(event, wxEVT_COMBOBOX); }
+
+} // namespace
+
+const Strip& CurrentStrip() { return s_strip; }
+
+void StructuralChange()
+{
+    if (s_strip.manager)
+        ApplyStructuralChange(s_strip.manager);
+}
+
+void AnimatedChange()
+{
+    if (s_strip.manager)
+        ApplyAnimatedChange(s_strip.manager);
+}
+
+void OnSliderLetGo(wxSlider* slider, std::function<void()> handler)
+{
+    if (!slider)
+        return;
+    slider->Bind(wxEVT_SCROLL_CHANGED, &OnScroll);
+    s_bindings.push_back({slider, wxEVT_SCROLL_CHANGED, std::move(handler)});
+}
+
+void OnItemPicked(wxComboBox* list, std::function<void()> handler)
+{
+    if (!list)
+        return;
+    list->Bind(wxEVT_COMBOBOX, &OnCombo);
+    s_bindings.push_back({list, wxEVT_COMBOBOX, std::move(handler)});
+}
+
+void ReleaseHandlers()
+{
+    for (Binding& binding : s_bindings)
+    {
+        if (!binding.control)
+            continue;
+        if (binding.type == wxEVT_SCROLL_CHANGED)
+            binding.control->Unbind(wxEVT_SCROLL_CHANGED, &OnScroll);
+        else
+            binding.control->Unbind(wxEVT_COMBOBOX, &OnCombo);
+    }
+    s_bindings.clear();
+}
+
+wxString TextOf(wxComboBox* list) { return list ? list->GetValue() : wxString(); }
+
+void ShowText(wxComboBox* list, const wxString& text)
+{
+    if (list)
+        list->ChangeValue(text);
+}
+
+void ShowLabel(wxStaticText* text, const wxString& label)
+{
+    if (text)
+        text->SetLabel(label);
+}
+
+void ShowSliderAt(wxSlider* slider, int value)
+{
+    if (slider)
+        slider->SetValue(value);
+}
+
+// A hidden row keeps its cells in the group's grid, so showing it again needs no new layout.
+void ShowRow(std::initializer_list<wxWindow*> row, bool show)
+{
+    for (wxWindow* control : row)
+        if (control)
+            control->Show(show);
+}
+
+void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked)
+{
+    Group routing = BeginGroup(s_strip.parent, _(" Routing "), 3, 3);
+    AddCaption(routing, _("Start point: "));
+    lists.start = AddList(routing, 80, widestText);
+    AddSpacer(routing);
+    AddCaption(routing, _("Final point: "));
+    lists.final = AddList(routing, 80, widestText);
+    OnItemPicked(lists.start, onPicked);
+    OnItemPicked(lists.final, onPicked);
+    EndGroup(s_strip.sizer, routing);
+}
+
+void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
+                      const std::vector<wxString>& finals)
+{
+    const std::vector<wxString>& finalItems = finals.empty() ? starts : finals;
+    for (wxComboBox* list : {lists.start.get(), lists.final.get()})
+    {
+        if (!list)
+            continue;
+        wxArrayString items;
+        for (const wxString& item : list == lists.start.get() ? starts : finalItems)
+            items.Add(item);
+        list->Clear();
+        list->Append(items);
+    }
+}
+
+void ClearRouteTexts(const RouteLists& lists)
+{
+    ShowText(lists.start, wxEmptyString);
+    ShowText(lists.final, wxEmptyString);
+}
+
+void NetworkPlugin::Activate(IPluginManager* host)
+{
+    manager = host;
+    Guarded([&] {
+        // The host destroyed the last strip's controls; forget their bindings before new ones.
+        ReleaseHandlers();
+        s_strip.manager = host;
+        s_strip.parent = host ? host->GetMainWindow() : nullptr;
+        s_strip.sizer = host ? host->GetParameterSizer() : nullptr;
+        if (s_strip.parent && s_strip.sizer)
+            AddControls(s_strip);
+    });
+}
+
+// A network cut short by a failure (lack of memory) is still drawable: what was appended stays.
+void NetworkPlugin::GetNetwork(PointList* points, LineList* lines)
+{
+    if (points && lines)
+        Guarded([&] { BuildNetwork(points, lines); });
+}
+
+void NetworkPlugin::GetCameraDefaults(double* polarAngle, double* azimuth, int* distance)
+{
+    if (polarAngle)
+        *polarAngle = m_camera.polarAngle;
+    if (azimuth)
+        *azimuth = m_camera.azimuth;
+    if (distance)
+        *distance = m_camera.distance;
+}
+
+wxString NetworkPlugin::GetName()
+{
+    wxString name;
+    Guarded([&] { name = m_name; });
+    return name;
+}
+
+} // namespace weave
