@@ -2,6 +2,7 @@
 #include "Clock.h"
 
 #include "HostState.h"
+#include "PluginCalls.h"
 #include "weavekit/Plugin.h"
 
 float timer::s_currentTime = 0.0f;
@@ -131,8 +132,8 @@ void DefaultCamera(Camera& camera, IPlugin* activePlugin)
     }
     double polar = 0.0, azimuth = 0.0;
     int distance = 0;
-    activePlugin->GetCameraDefaults(&polar, &azimuth, &distance);
-    camera.SetView(polar, azimuth, distance);
+    if (plugincalls::GetCameraDefaults(activePlugin, &polar, &azimuth, &distance))
+        camera.SetView(polar, azimuth, distance);
 }
 
 bool DecrementTime()

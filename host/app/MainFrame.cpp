@@ -17,6 +17,7 @@
 #include "HostState.h"
 #include "HtmlPages.h"
 #include "KeyCommands.h"
+#include "PluginCalls.h"
 
 MainFrame::MainFrame(wxWindow* parent)
     : MainFrameBase(parent, wxID_ANY, _("Nodeweave Visualisation"), wxDefaultPosition, wxSize(1000, 660),
@@ -99,7 +100,7 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
     IPlugin* active = m_registry.Activate(static_cast<size_t>(index));
 
     m_parameterSizer->Clear(true);
-    active->Activate(this);
+    plugincalls::Activate(active, this);
 
     if (m_rotateButton->GetValue())
     {
@@ -115,7 +116,7 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
     {
         // A missing page leaves an empty pane rather than the previous network's text.
         wxLogNull quiet;
-        const wxString page = "webs/" + active->GetName() + ".htm";
+        const wxString page = "webs/" + plugincalls::GetName(active) + ".htm";
         if (!wxFileExists(page) || !m_htmlWindow->LoadPage(page))
             m_htmlWindow->SetPage("<html><body bgcolor=\"#ffffcc\"></body></html>");   // the pane's own colour
     }
@@ -167,7 +168,7 @@ void MainFrame::ReloadNetwork()
     ClearOwned(g_points);
     ClearOwned(g_lines);
     if (IPlugin* active = m_registry.GetActive())
-        active->GetNetwork(&g_points, &g_lines);
+        plugincalls::GetNetwork(active, &g_points, &g_lines);
 }
 
 void MainFrame::ResetAnimation() { ClockCommands::ResetAnimation(); }

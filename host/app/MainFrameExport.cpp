@@ -18,6 +18,7 @@
 #include "HostState.h"
 #include "PictureEncoder.h"
 #include "PictureFiles.h"
+#include "PluginCalls.h"
 
 using namespace PictureFiles;
 
@@ -118,7 +119,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     {
         const wxFileName page(path);
         ExportPage::PageContent content;
-        content.networkName = GetActivePlugin() ? GetActivePlugin()->GetName() : wxString();
+        content.networkName = plugincalls::GetName(GetActivePlugin());
         content.pageTitle = m_htmlWindow->GetOpenedPageTitle();
         content.plainDescription = m_htmlWindow->ToText();
         content.lastStep = lastStep;

@@ -8,6 +8,7 @@
 #include <wx/listimpl.cpp>
 
 #include "LibraryCheck.h"
+#include "PluginCalls.h"
 
 WX_DEFINE_LIST(PluginList);
 WX_DEFINE_LIST(LibraryList);
@@ -48,8 +49,7 @@ void PluginRegistry::Load(const wxString& folder, IPluginManager* manager)
         {
             CreatePluginFunction create =
                 reinterpret_cast<CreatePluginFunction>(library->GetSymbol(WEAVE_CREATE_PLUGIN_SYMBOL));
-            if (create)
-                plugin = create(manager);
+            plugin = plugincalls::Create(create, manager);
         }
         if (plugin)
         {
@@ -72,7 +72,7 @@ wxArrayString PluginRegistry::GetNames() const
 {
     wxArrayString names;
     for (PluginList::compatibility_iterator node = m_plugins.GetFirst(); node; node = node->GetNext())
-        names.Add(node->GetData()->GetName());
+        names.Add(plugincalls::GetName(node->GetData()));
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/init.h>
 
+#include "PluginCalls.h"
 #include "PluginRegistry.h"
 #include "RegistryFolder.h"
 #include "TestSupport.h"
@@ -98,6 +99,39 @@ TEST_F(PluginRegistryTest, AFileWithoutAnExtensionIsLoadedAsItself)
     EXPECT_EQ(names[0], "First Test");
     EXPECT_EQ(names[1], "Second Test");
     EXPECT_EQ(names[2], "First Test");
+}
+
+// A factory that throws is a library that makes no plug-in; a network that throws is half a
+// network, and the calls after it still work.
+TEST_F(PluginRegistryTest, ThrowingPluginsNeitherStopTheLoadNorEscapeTheHostsCalls)
+{
+    testsupport::CopyFile(FIXTURE_THROWING_FACTORY, m_plugins + "/a_factory.so");
+    testsupport::CopyFile(FIXTURE_THROWING_NETWORK, m_plugins + "/b_network.so");
+    testsupport::CopyFile(FIXTURE_FIRST, m_plugins + "/c_first.so");
+    PluginRegistry registry;
+    registry.Load(m_plugins, &m_host);
+    const wxArrayString names = registry.GetNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "Throwing Network Test");
+    EXPECT_EQ(names[1], "First Test");
+
+    const long pointsBefore = Point::LiveCount();
+    const long linesBefore = Line::LiveCount();
+    {
+        PointList points;
+        LineList lines;
+        EXPECT_FALSE(plugincalls::GetNetwork(registry.Activate(0), &points, &lines));
+        EXPECT_EQ(points.GetCount(), 4u) << "what came before the throw stays";
+        EXPECT_EQ(lines.GetCount(), 3u);
+        ClearOwned(points);
+        ClearOwned(lines);
+        EXPECT_TRUE(plugincalls::GetNetwork(registry.Activate(1), &points, &lines));
+        EXPECT_EQ(points.GetCount(), 3u);
+        ClearOwned(points);
+        ClearOwned(lines);
+    }
+    EXPECT_EQ(Point::LiveCount(), pointsBefore);
+    EXPECT_EQ(Line::LiveCount(), linesBefore);
 }
 
 // Records a plug-in made are freed between the two teardown steps, while its code is loaded;

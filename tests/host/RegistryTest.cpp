@@ -164,6 +164,38 @@ TEST_F(RegistryTest, ShutdownFreesAllRecordsBeforeAnyLibraryIsUnloaded)
     EXPECT_EQ(g_points.GetCount(), 0u);
 }
 
+// The window with a plug-in whose network throws: its choice shows what it delivered, the menu
+// and the other plug-ins work on, and every record is freed at shutdown.
+TEST_F(RegistryTest, APluginWhoseNetworkThrowsLeavesTheWindowWorking)
+{
+    testsupport::CopyFile(FIXTURE_THROWING_FACTORY, m_dir.Path() + "/plugins/h_factory.so");
+    testsupport::CopyFile(FIXTURE_THROWING_NETWORK, m_dir.Path() + "/plugins/i_network.so");
+    CloseFrame();
+    m_frame = new MainFrame(nullptr);
+    m_frame->Show();
+    Pump(50);
+
+    wxMenu* menu = m_frame->GetPluginsMenu();
+    ASSERT_EQ(m_frame->GetPluginCount(), 3u);
+    ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+    EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabelText(), "Throwing Network Test");
+
+    Choose(3);
+    EXPECT_EQ(m_frame->GetActivePlugin()->GetName(), "Throwing Network Test");
+    EXPECT_EQ(CountTexts("Throwing Network Test controls"), 1);
+    EXPECT_EQ(g_points.GetCount(), 4u);
+    m_frame->ReloadNetwork();
+    EXPECT_EQ(g_points.GetCount(), 4u);
+
+    Choose(1);
+    EXPECT_EQ(CountTexts("Throwing Network Test controls"), 0);
+    EXPECT_EQ(g_points.GetCount(), 3u);
+    Choose(3);
+    CloseFrame();
+    const std::string log = testsupport::ReadFile(m_unloadLog);
+    EXPECT_NE(log.find("Throwing Network Test points=0 lines=0"), std::string::npos) << log;
+}
+
 TEST(RegistryWithoutFolder, NoPluginsFolderGivesAnEmptyMenuAndARunningWindow)
 {
     testsupport::TempDir dir;
