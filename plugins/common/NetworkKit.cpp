@@ -15,6 +15,28 @@ wxString BinaryDigits(unsigned value, int n)
     return digits;
 }
 
+bool MarkNode(Point* node, int state, int time)
+{
+    if (!node || (node->state != kNormalNode && node->state != kVisitedNode))
+        return false;
+    node->state = state;
+    node->time = time;
+    return true;
+}
+
+bool MarkLink(const LineIndex& index, const LineIndex::Key& a, const LineIndex::Key& b, int state, int time)
+{
+    bool marked = false;
+    for (Line* line : index.Between(a, b))
+        if (line->state == kNormalLine)
+        {
+            line->state = state;
+            line->time = time;
+            marked = true;
+        }
+    return marked;
+}
+
 Point* NewEnd(wxInt32 id, wxInt32 id2, wxInt32 id3, wxInt32 x, wxInt32 y, wxInt32 z)
 {
     return new Point(id, id2, id3, x, y, z);
@@ -35,6 +57,31 @@ wxInt32 ArcAlong(int half, int low, double theta)
 wxInt32 ArcOut(double radius, double theta, int base)
 {
     return static_cast<wxInt32>(static_cast<float>(radius * std::sin(theta) + base));
+}
+
+void AppendLiftedArc(LineList* lines, const Point& a, const Point& b, double lift, int segments, int drawOrder,
+                     LineIndex* index)
+{
+    auto at = [&](int k, const Point& keys) {
+        if (k == 0 || k == segments)
+        {
+            const Point& end = k == 0 ? a : b;
+            return NewEnd(keys.id, keys.id2, keys.id3, end.x, end.y, end.z);
+        }
+        const double theta = ArcAngle(k, segments);
+        const double along = (1 - std::cos(theta)) / 2;
+        auto mix = [along](int from, int to) { return static_cast<wxInt32>(std::lround(from + (to - from) * along)); };
+        return NewEnd(keys.id, keys.id2, keys.id3, mix(a.x, b.x), mix(a.y, b.y),
+                      static_cast<wxInt32>(std::lround(a.z + (b.z - a.z) * along + lift * std::sin(theta))));
+    };
+    for (int k = 0; k < segments; ++k)
+    {
+        Line* line = new Line(at(k, a), at(k + 1, b));
+        line->drawOrder = drawOrder;
+        lines->Append(line);
+        if (index)
+            index->Add(line);
+    }
 }
 
 int MirrorX(const std::vector<Point*>& nodes)

@@ -11,6 +11,23 @@
 namespace weave
 {
 
+// What a build reads from the strip's lists: their texts as typed or picked. A network's
+// parameters derive from it, so the glue reads all three in one call.
+struct ListTexts
+{
+    wxString startText;
+    wxString finalText;
+    wxString topologyText;
+};
+
+// Node roles and line roles as the host draws them.
+enum NodeRole { kNormalNode = 0, kSelectedNode = 1, kNestedNode = 2, kVisitedNode = 3 };
+enum LineRole { kNormalLine = 0, kRoutedLine = 1, kNestedLine = 2 };
+
+// The node takes the role from step time on, unless it is a chosen route end or already
+// nested; false when it keeps its own.
+bool MarkNode(Point* node, int state, int time);
+
 // value written with exactly n binary digits, most significant first.
 wxString BinaryDigits(unsigned value, int n);
 
@@ -28,6 +45,13 @@ double ArcAngle(int k, int segments);
 wxInt32 ArcAlong(int half, int low, double theta);
 // Away from the axis: how far the arc bulges out of base at angle theta.
 wxInt32 ArcOut(double radius, double theta, int base);
+
+class LineIndex;
+// A link from a to b drawn as a half turn over the straight line between them, rising in +z by
+// lift at its middle, in `segments` pieces that each carry a's and b's keys; the ends sit
+// exactly on the two nodes. Each piece gets drawOrder and goes into index when one is given.
+void AppendLiftedArc(LineList* lines, const Point& a, const Point& b, double lift, int segments, int drawOrder,
+                     LineIndex* index = nullptr);
 
 // Mirrors the nodes in x across their own extent, so the node at x 0 goes to the largest x.
 // Returns that largest x, or -1 for no nodes.
@@ -57,6 +81,10 @@ private:
     std::unordered_map<std::pair<Key, Key>, std::vector<Line*>, PairHash> m_lines;
     std::vector<Line*> m_none;
 };
+
+// Every still normal line of the link between a and b takes the role from step time on; false
+// when none did.
+bool MarkLink(const LineIndex& index, const LineIndex::Key& a, const LineIndex::Key& b, int state, int time);
 
 // Index of node records by their keys, for O(1) lookups while marking.
 class NodeIndex

@@ -144,6 +144,13 @@ void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& star
     }
 }
 
+void ReadListTexts(const RouteLists& lists, wxComboBox* topology, ListTexts* texts)
+{
+    texts->startText = TextOf(lists.start);
+    texts->finalText = TextOf(lists.final);
+    texts->topologyText = TextOf(topology);
+}
+
 void ClearRouteTexts(const RouteLists& lists)
 {
     ShowText(lists.start, wxEmptyString);

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 
+#include "NetworkKit.h"
 #include "weavekit/Plugin.h"
 
 class wxSizer;
@@ -78,6 +79,8 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
 // Replaces both lists' items; finals empty means the same items as starts.
 void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
                       const std::vector<wxString>& finals = {});
+// The three texts a build reads; topology may be null (no nesting group).
+void ReadListTexts(const RouteLists& lists, wxComboBox* topology, ListTexts* texts);
 // Both lists' texts emptied, without events.
 void ClearRouteTexts(const RouteLists& lists);
 

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include "NetworkKit.h"
 #include "weavekit/Records.h"
 
 namespace grid
@@ -21,16 +22,14 @@ constexpr int kMaxWidth = 10;
 constexpr int kMaxHigh = 6;
 
 // Everything a network build reads, plus the route ends it carries from one build to the next.
-struct GridParams
+// The texts are those of the two point lists and the topology list.
+struct GridParams : weave::ListTexts
 {
     bool torus = false;
     int dimension = 2;                  // 1..3
     int length = 3;                     // 1..10
     int width = 3;                      // 1..10
     int high = 1;                       // 1..6
-    wxString startText;                 // current texts of the two point boxes and the topology box
-    wxString finalText;
-    wxString topologyText;
     int start[3] = {-1, -1, -1};        // in: previous route ends (-1 = none); out: after the walk
     int final[3] = {-1, -1, -1};
 

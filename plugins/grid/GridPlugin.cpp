@@ -179,9 +179,7 @@ private:
 
     void BuildNetwork(PointList* points, LineList* lines) override
     {
-        s_state.startText = weave::TextOf(s_ends.start);
-        s_state.finalText = weave::TextOf(s_ends.final);
-        s_state.topologyText = weave::TextOf(s_topologyBox);
+        weave::ReadListTexts(s_ends, s_topologyBox, &s_state);
         grid::BuildNetwork(s_state, points, lines);
     }
 };

@@ -119,9 +119,7 @@ private:
     {
         hypercube::NetworkParams params;
         params.dimension = dimension;
-        params.startText = weave::TextOf(s_ends.start);
-        params.finalText = weave::TextOf(s_ends.final);
-        params.topologyText = weave::TextOf(s_topologyList);
+        weave::ReadListTexts(s_ends, s_topologyList, &params);
         params.treeHeight = treeHeight;
         params.startNode = startNode;
         params.finalNode = finalNode;

@@ -69,29 +69,11 @@ struct Net
     // Every still normal line of edge u-v takes the role; reports whether any did.
     bool MarkEdge(int u, int v, int state, int time)
     {
-        if (!Node(u) || !Node(v))
-            return false;
-        bool marked = false;
-        for (Line* line : index.Between({u, 0, 0}, {v, 0, 0}))
-            if (line->state == kNormal)
-            {
-                line->state = state;
-                line->time = time;
-                marked = true;
-            }
-        return marked;
+        return Node(u) && Node(v) && weave::MarkLink(index, {u, 0, 0}, {v, 0, 0}, state, time);
     }
 
     // The node takes the role unless it is a route end or already nested.
-    bool MarkNode(int id, int state, int time)
-    {
-        Point* node = Node(id);
-        if (!node || (node->state != kNormal && node->state != kVisited))
-            return false;
-        node->state = state;
-        node->time = time;
-        return true;
-    }
+    bool MarkNode(int id, int state, int time) { return weave::MarkNode(Node(id), state, time); }
 
     void BuildIncident()
     {

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include "NetworkKit.h"
 #include "weavekit/Records.h"
 
 namespace hypercube
@@ -55,13 +56,12 @@ private:
     std::mt19937 m_engine;
 };
 
-// Everything the builder reads: the parameters and the current texts of the three lists.
-struct NetworkParams
+// Everything the builder reads: the parameters and the current texts of the three lists. A node
+// whose list text ("(0101)") equals a route text is that end; a topology text other than the
+// five names nests nothing.
+struct NetworkParams : weave::ListTexts
 {
     int dimension = 4;
-    wxString startText;      // e.g. "(0101)"; a node whose list text equals it becomes the start
-    wxString finalText;
-    wxString topologyText;   // one of the five topology names, anything else nests nothing
     int treeHeight = 0;
     int startNode = -1;      // kept when no node text matches
     int finalNode = -1;

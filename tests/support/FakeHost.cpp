@@ -14,6 +14,9 @@
 namespace testsupport
 {
 
+const std::vector<wxString> kStructural = {"ResetAnimation", "ReloadNetwork", "RebuildScene"};
+const std::vector<wxString> kAnimated = {"ResetAnimationParts(1,0)", "ReloadNetwork", "RebuildScene"};
+
 FakeHost::FakeHost()
 {
     m_frame = new wxFrame(nullptr, wxID_ANY, "fake host", wxDefaultPosition, wxSize(1000, 300));

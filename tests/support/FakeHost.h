@@ -19,6 +19,11 @@ class wxStaticText;
 namespace testsupport
 {
 
+// What a plug-in calls after a control change: the network changed (a size), or only its
+// marks (a route end, a topology).
+extern const std::vector<wxString> kStructural;
+extern const std::vector<wxString> kAnimated;
+
 class FakeHost : public IPluginManager
 {
 public:

@@ -15,8 +15,8 @@ namespace
 
 using testsupport::FakeHost;
 
-const std::vector<wxString> kStructural = {"ResetAnimation", "ReloadNetwork", "RebuildScene"};
-const std::vector<wxString> kAnimated = {"ResetAnimationParts(1,0)", "ReloadNetwork", "RebuildScene"};
+using testsupport::kAnimated;
+using testsupport::kStructural;
 
 std::vector<wxString> Items(wxComboBox* list)
 {
