@@ -91,6 +91,8 @@ void PrintSummary(FILE* out, const CollectingReporter& results, const AppTimings
         {"reload: mesh 10x10x6 with a route", "Network/Mesh10x10x6/Route"},
         {"reload: wrapped butterfly n=5 with a route", "Network/WrappedButterfly5/Route"},
         {"reload: ordinary butterfly n=5 with a route", "Network/OrdinaryButterfly5/Route"},
+        {"reload: cube-connected cycles n=5 with a route", "Network/Ccc5/Route"},
+        {"reload: cube-connected cycles n=5 with the cycle", "Network/Ccc5/HamiltonianCycle"},
     };
     for (const auto& network : networks)
         PrintRow(out, network[0], results.Milliseconds(network[1]), -1);

@@ -26,6 +26,7 @@ const PageCase kPages[] = {
     {"Mesh", {"dimension-ordered", "Hamiltonian", "bisection", "diameter", "even"}},
     {"Wrapped Butterfly", {"level", "row", "wrap-around", "greedy", "diameter"}},
     {"Ordinary Butterfly", {"level", "row", "unique", "bit", "diameter"}},
+    {"Cube-Connected Cycles", {"cycle", "cube link", "shortest", "Hamiltonian", "butterfly"}},
 };
 
 class PagesTest : public testing::Test

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ButterflyCore.h"
+#include "CccNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 
@@ -24,6 +25,7 @@ const char* NameOf(Network network)
     case Network::Torus: return "Torus";
     case Network::Mesh: return "Mesh";
     case Network::Wrapped: return "Wrapped Butterfly";
+    case Network::Ccc: return "Cube-Connected Cycles";
     default: return "Ordinary Butterfly";
     }
 }
@@ -46,6 +48,8 @@ int ArcMargin(const Shape& shape)
         return GridSpacing(shape) / 4 + 1;
     case Network::Wrapped:
         return shape.dimension > 2 ? static_cast<int>(std::ceil((550 >> shape.dimension) / 2.5)) + 1 : 0;
+    case Network::Ccc:
+        return shape.dimension > 3 ? 120 / 2 + 1 : 0;   // arcs rise about half the corner spacing
     default:
         return 0;
     }
@@ -67,6 +71,8 @@ int RouteBound(const Shape& shape)
         return shape.length / 2 + shape.width / 2 + shape.high / 2;
     case Network::Wrapped:
         return 2 * shape.dimension;
+    case Network::Ccc:
+        return shape.dimension == 3 ? 6 : 2 * shape.dimension + shape.dimension / 2 - 2;   // the diameter
     default:
         return shape.dimension;
     }
@@ -156,6 +162,9 @@ std::vector<Shape> SliderShapes(Network network)
     if (network == Network::Hypercube)
         for (int n = 2; n <= 6; ++n)
             shapes.push_back({network, n});
+    else if (network == Network::Ccc)
+        for (int n = ccc::kMinDimension; n <= ccc::kMaxDimension; ++n)
+            shapes.push_back({network, n});
     else if (IsButterfly(network))
         for (int n = butterfly::MinDimension; n <= butterfly::MaxDimension; ++n)
             shapes.push_back({network, n});
@@ -183,6 +192,8 @@ int NodeCount(const Shape& shape)
     case Network::Torus:
     case Network::Mesh:
         return shape.length * shape.width * shape.high;
+    case Network::Ccc:
+        return shape.dimension << shape.dimension;
     default:
         return (1 << shape.dimension) * butterfly::LevelCount(shape.network == Network::Wrapped, shape.dimension);
     }
@@ -199,6 +210,10 @@ std::vector<wxString> NodeTexts(const Shape& shape)
     else if (IsGrid(shape.network))
     {
         texts = grid::PointItems(shape.dimension, shape.length, shape.width, shape.high);
+    }
+    else if (shape.network == Network::Ccc)
+    {
+        texts = ccc::NodeListTexts(shape.dimension);
     }
     else
     {
@@ -234,6 +249,8 @@ std::vector<wxString> TopologyItems(const Shape& shape)
     case Network::Torus:
     case Network::Mesh:
         return grid::OfferedTopologies(shape.network == Network::Torus, shape.length, shape.width, shape.high);
+    case Network::Ccc:
+        return {ccc::kHamiltonianCycle};
     default:
         return {};
     }

@@ -11,10 +11,10 @@
 namespace hardening
 {
 
-enum class Network { Hypercube, Torus, Mesh, Wrapped, Ordinary };
+enum class Network { Hypercube, Torus, Mesh, Wrapped, Ordinary, Ccc };
 
-// One network at one set of slider positions. dimension is n for the hypercube and the
-// butterflies and the number of axes for the grids; the grids' unused axes are 1.
+// One network at one set of slider positions. dimension is n for the hypercube, the
+// cube-connected cycles and the butterflies and the number of axes for the grids; the grids' unused axes are 1.
 struct Shape
 {
     Network network;

@@ -1,4 +1,4 @@
-// Thousands of typed texts through the real lists of the five plug-in libraries in a stand-in host.
+// Thousands of typed texts through the real lists of the six plug-in libraries in a stand-in host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,8 @@ std::vector<Move> SliderTour(Network network)
     };
     if (network == Network::Hypercube)
         sweep(0, 2, 6);
+    else if (network == Network::Ccc)
+        sweep(0, 3, 5);
     else if (IsButterfly(network))
         sweep(0, 2, 5);
     else
@@ -235,6 +237,7 @@ const Library kLibraries[] = {
     {"weave_alpha.so", Network::Hypercube, "Hypercube"}, {"weave_beta.so", Network::Torus, "Torus"},
     {"weave_gamma.so", Network::Mesh, "Mesh"},           {"weave_delta.so", Network::Wrapped, "Wrapped"},
     {"weave_epsilon.so", Network::Ordinary, "Ordinary"},
+    {"weave_zeta.so", Network::Ccc, "Ccc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, TypedTextControls, testing::ValuesIn(kLibraries),

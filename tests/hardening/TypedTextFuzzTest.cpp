@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ButterflyCore.h"
+#include "CccNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 #include "RecordChecks.h"
@@ -149,6 +150,7 @@ public:
         case Network::Hypercube: BuildHypercube(points, lines); break;
         case Network::Torus:
         case Network::Mesh: BuildGrid(points, lines); break;
+        case Network::Ccc: BuildCcc(points, lines); break;
         default: BuildButterfly(points, lines); break;
         }
     }
@@ -167,6 +169,9 @@ public:
         case Network::Mesh:
             std::snprintf(text, sizeof text, "start {%d,%d,%d}, final {%d,%d,%d}", m_grid[0][0], m_grid[0][1],
                           m_grid[0][2], m_grid[1][0], m_grid[1][1], m_grid[1][2]);
+            break;
+        case Network::Ccc:
+            std::snprintf(text, sizeof text, "the ends the texts name, nothing kept");
             break;
         default:
             std::snprintf(text, sizeof text, "start row %d level %d, final row %d level %d", m_row[0], m_level[0],
@@ -220,6 +225,16 @@ private:
         std::copy(params.final, params.final + 3, m_grid[1]);
     }
 
+    void BuildCcc(PointList* points, LineList* lines)
+    {
+        ccc::NetworkParams params;
+        params.dimension = m_shape.dimension;
+        params.startText = m_texts.start;
+        params.finalText = m_texts.final;
+        params.topologyText = m_texts.topology;
+        ccc::BuildNetwork(params, points, lines);
+    }
+
     void BuildButterfly(PointList* points, LineList* lines)
     {
         butterfly::NetworkParams params;
@@ -261,13 +276,13 @@ struct Case
 
 const Case kCases[] = {
     {Network::Hypercube, "Hypercube"}, {Network::Torus, "Torus"},           {Network::Mesh, "Mesh"},
-    {Network::Wrapped, "Wrapped"},     {Network::Ordinary, "Ordinary"},
+    {Network::Wrapped, "Wrapped"},     {Network::Ordinary, "Ordinary"},     {Network::Ccc, "Ccc"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The table is shared out: every start list, every final list and every topology list of the
-// five networks together take each text once (a network's list takes its share, then goes on
+// six networks together take each text once (a network's list takes its share, then goes on
 // round the table until the network's other lists have had theirs).
 struct Share
 {

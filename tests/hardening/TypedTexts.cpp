@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "ButterflyCore.h"
+#include "CccNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 
@@ -70,6 +71,16 @@ void AddButterflyItems(std::vector<wxString>& items)
                 items.push_back(butterfly::NodeText(level, row, n));
 }
 
+// Sizes one below and above the slider's too, written as the lists would write them.
+void AddCccItems(std::vector<wxString>& items)
+{
+    for (int n = ccc::kMinDimension - 1; n <= ccc::kMaxDimension + 1; ++n)
+        for (int w = 0; w < (1 << n); ++w)
+            for (int i = 0; i <= n; ++i)
+                items.push_back(ccc::NodeListText({w, i}, n));
+    items.push_back(ccc::kHamiltonianCycle);
+}
+
 } // namespace
 
 const std::vector<wxString>& KnownItems()
@@ -79,6 +90,7 @@ const std::vector<wxString>& KnownItems()
         AddHypercubeItems(all);
         AddGridItems(all);
         AddButterflyItems(all);
+        AddCccItems(all);
         return all;
     }();
     return items;

@@ -273,6 +273,6 @@ TEST_P(PluginTranscript, ControlsCallsAndRecordsMatchTheKeptTranscript)
 INSTANTIATE_TEST_SUITE_P(AllLibraries, PluginTranscript,
                          testing::Values(Library{"weave_alpha.so"}, Library{"weave_beta.so"},
                                          Library{"weave_gamma.so"}, Library{"weave_delta.so"},
-                                         Library{"weave_epsilon.so"}));
+                                         Library{"weave_epsilon.so"}, Library{"weave_zeta.so"}));
 
 } // namespace

@@ -1,0 +1,69 @@
+// The cube-connected cycles network, its shortest routes and its Hamiltonian cycle, without any display.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "NetworkKit.h"
+#include "weavekit/Records.h"
+
+namespace ccc
+{
+
+// Dimensions the builder accepts; anything else builds an empty network.
+constexpr int kMinDimension = 3;
+constexpr int kMaxDimension = 5;
+
+// The one guest topology, as the topology list shows it.
+extern const wxChar* const kHamiltonianCycle;
+
+// Node (w, i): w the n-bit cube address, i the position on w's cycle.
+struct Node
+{
+    int w;
+    int i;
+    bool operator==(const Node& o) const { return w == o.w && i == o.i; }
+    bool operator!=(const Node& o) const { return !(*this == o); }
+};
+
+// "101,2": the address in binary, most significant bit first, and the position.
+wxString NodeLabel(Node node, int n);
+// "(" + label + ")": the node's text in the start and final lists.
+wxString NodeListText(Node node, int n);
+// Every node's list text, in (w, i) order; empty outside the accepted dimensions.
+std::vector<wxString> NodeListTexts(int n);
+// The text beside the slider, e.g. "CCC(3): 24 nodes".
+wxString SizeText(int n);
+
+// The node a list text names, or false.
+bool FindNode(const wxString& text, int n, Node* node);
+
+// Neighbours in the order the route's tie rule tries them: the cube link, then the next and
+// the previous position on the cycle.
+std::vector<Node> Neighbours(Node node, int n);
+
+// The nodes a shortest route visits after the start, up to and including the final node: the
+// route a breadth-first search from the start finds when it tries neighbours in the order
+// above. Empty when start equals final or either is not in CCC(n).
+std::vector<Node> ShortestRoute(int n, Node start, Node final);
+
+// A Hamiltonian cycle of CCC(n) as its n * 2^n nodes in order (the last one links back to the
+// first): the cube's corners in an order where every step flips a bit next (on the cycle of
+// positions) to the bit flipped before, and at each corner all of its cycle the long way round
+// from the position it is entered at to the neighbouring position it is left at. Empty outside
+// the accepted dimensions.
+std::vector<Node> HamiltonianCycle(int n);
+
+// A node whose list text equals a route text is that end; kHamiltonianCycle as the topology
+// text nests the cycle, anything else nothing.
+struct NetworkParams : weave::ListTexts
+{
+    int dimension = 3;
+};
+
+// Appends the nodes and line segments to the (empty) lists, marks the route when both texts
+// name nodes, then the nesting.
+void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);
+
+} // namespace ccc

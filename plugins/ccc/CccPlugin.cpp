@@ -1,0 +1,87 @@
+// The Cube-Connected Cycles plug-in (weave_zeta): its controls in the host's strip and the handlers behind them.
+#include <wx/intl.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+
+#include "CccNetwork.h"
+#include "ControlKit.h"
+#include "PluginKit.h"
+
+namespace
+{
+
+// Module state: the handlers are free functions, and the plug-in object holds nothing.
+int s_dimension = ccc::kMinDimension;
+
+wxWeakRef<wxSlider> s_dimensionSlider;
+wxWeakRef<wxStaticText> s_sizeText;
+weave::RouteLists s_ends;
+wxWeakRef<wxComboBox> s_topologyList;
+
+void OnDimensionChanged()
+{
+    if (s_dimensionSlider)
+        s_dimension = s_dimensionSlider->GetValue();
+    weave::ShowLabel(s_sizeText, ccc::SizeText(s_dimension));
+    weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
+    weave::StructuralChange();
+}
+
+// Routing and nesting exclude each other: a route end clears the topology ...
+void OnEndpointSelected()
+{
+    weave::ShowText(s_topologyList, wxEmptyString);
+    weave::AnimatedChange();
+}
+
+// ... and the topology clears both route ends.
+void OnTopologySelected()
+{
+    weave::ClearRouteTexts(s_ends);
+    weave::AnimatedChange();
+}
+
+class CubeConnectedCycles final : public weave::NetworkPlugin
+{
+public:
+    explicit CubeConnectedCycles(IPluginManager* host)
+        : NetworkPlugin(host, "Cube-Connected Cycles", {0.985, -1.57, 440})
+    {
+    }
+
+private:
+    void AddControls(const weave::Strip& strip) override
+    {
+        s_dimension = ccc::kMinDimension;
+
+        weave::Group parameters = weave::BeginGroup(strip.parent, _(" Parameters "), 4, 3);
+        weave::AddCaption(parameters, _("Dimensions: "));
+        s_dimensionSlider = weave::AddSlider(parameters, s_dimension, ccc::kMinDimension, ccc::kMaxDimension);
+        weave::OnSliderLetGo(s_dimensionSlider, &OnDimensionChanged);
+        s_sizeText = weave::AddValueText(parameters, ccc::SizeText(s_dimension));
+        weave::EndGroup(strip.sizer, parameters);
+
+        weave::AddRoutingGroup(s_ends, ccc::NodeListText({0, 0}, ccc::kMaxDimension), &OnEndpointSelected);
+        weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
+
+        weave::Group nesting = weave::BeginGroup(strip.parent, _(" Nesting "), 3, 3);
+        weave::AddCaption(nesting, _("Topology: "));
+        s_topologyList = weave::AddList(nesting, 160, ccc::kHamiltonianCycle);
+        s_topologyList->Append(ccc::kHamiltonianCycle);
+        weave::OnItemPicked(s_topologyList, &OnTopologySelected);
+        weave::AddSpacer(nesting);
+        weave::EndGroup(strip.sizer, nesting);
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override
+    {
+        ccc::NetworkParams params;
+        params.dimension = s_dimension;
+        weave::ReadListTexts(s_ends, s_topologyList, &params);
+        ccc::BuildNetwork(params, points, lines);
+    }
+};
+
+} // namespace
+
+WEAVE_EXPORT_PLUGIN(CubeConnectedCycles)
