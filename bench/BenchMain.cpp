@@ -82,6 +82,8 @@ void PrintSummary(FILE* out, const CollectingReporter& results, const AppTimings
         {"frame: torus 10x10x6, labels", "Frame/Torus600/Labels"},
         {"frame: hypercube n=6, labels, sky box", "Frame/Hypercube64/SkyBox"},
         {"frame: ordinary butterfly n=5, labels, sky box", "Frame/Butterfly192/SkyBox"},
+        {"frame: dragonfly a=8 h=4 (264 routers), labels", "Frame/Dragonfly264/Labels"},
+        {"frame: fat tree k=4 n=4 (512 nodes), labels", "Frame/FatTree512/Labels"},
     };
     for (const auto& frame : frames)
         PrintRow(out, frame[0], results.Milliseconds(frame[1]), empty);
@@ -93,6 +95,11 @@ void PrintSummary(FILE* out, const CollectingReporter& results, const AppTimings
         {"reload: ordinary butterfly n=5 with a route", "Network/OrdinaryButterfly5/Route"},
         {"reload: cube-connected cycles n=5 with a route", "Network/Ccc5/Route"},
         {"reload: cube-connected cycles n=5 with the cycle", "Network/Ccc5/HamiltonianCycle"},
+        {"reload: dragonfly a=8 h=4, minimal route", "Network/Dragonfly264/Minimal"},
+        {"reload: dragonfly a=8 h=4, Valiant route", "Network/Dragonfly264/Valiant"},
+        {"reload: dragonfly a=8 h=4 with the cycle", "Network/Dragonfly264/HamiltonianCycle"},
+        {"reload: fat tree k=4 n=4, destination-mod-k", "Network/FatTree512/DestinationModK"},
+        {"reload: fat tree k=4 n=4, all shortest paths", "Network/FatTree512/AllShortestPaths"},
     };
     for (const auto& network : networks)
         PrintRow(out, network[0], results.Milliseconds(network[1]), -1);

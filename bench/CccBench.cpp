@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CccNetwork.h"
+#include "ReloadTiming.h"
 
 namespace
 {
@@ -9,26 +10,17 @@ namespace
 void Build(benchmark::State& state, bool cycle)
 {
     const int n = ccc::kMaxDimension;
-    PointList points;
-    LineList lines;
-    for (auto _ : state)
+    ccc::NetworkParams params;
+    params.dimension = n;
+    if (cycle)
+        params.topologyText = ccc::kHamiltonianCycle;
+    else
     {
-        ccc::NetworkParams params;
-        params.dimension = n;
-        if (cycle)
-            params.topologyText = ccc::kHamiltonianCycle;
-        else
-        {
-            // As far apart as two nodes get: opposite corners, positions half round the cycle.
-            params.startText = ccc::NodeListText({0, 0}, n);
-            params.finalText = ccc::NodeListText({(1 << n) - 1, n / 2}, n);
-        }
-        ccc::BuildNetwork(params, &points, &lines);
-        benchmark::DoNotOptimize(lines.GetCount());
-        // The host empties both lists before every reload.
-        ClearOwned(points);
-        ClearOwned(lines);
+        // As far apart as two nodes get: opposite corners, positions half round the cycle.
+        params.startText = ccc::NodeListText({0, 0}, n);
+        params.finalText = ccc::NodeListText({(1 << n) - 1, n / 2}, n);
     }
+    TimeReloads(state, [&params](PointList* points, LineList* lines) { ccc::BuildNetwork(params, points, lines); });
 }
 
 const bool registered = [] {

@@ -13,6 +13,8 @@
 #include <irrlicht.h>
 
 #include "ButterflyCore.h"
+#include "DragonflyNetwork.h"
+#include "FatTreeNetwork.h"
 #include "Clock.h"
 #include "EngineDisplay.h"
 #include "HostState.h"
@@ -30,7 +32,7 @@ namespace
 const irr::u32 kPanelWidth = 685;
 const irr::u32 kPanelHeight = 446;
 
-enum class Network { Empty, Torus600, Torus600Path, Hypercube64, Butterfly192 };
+enum class Network { Empty, Torus600, Torus600Path, Hypercube64, Butterfly192, Dragonfly264, FatTree512 };
 
 struct Scene
 {
@@ -108,6 +110,24 @@ public:
             params.dimension = 5;
             butterfly::BuildNetwork(params, &m_points, &m_lines);
             camera.SetView(0.01, -1.57, 420);
+            break;
+        }
+        case Network::Dragonfly264:
+        {
+            dragonfly::NetworkParams params;
+            params.routersPerGroup = dragonfly::kMaxRouters;
+            params.globalPerRouter = dragonfly::kMaxGlobal;
+            dragonfly::BuildNetwork(params, &m_points, &m_lines);
+            camera.SetView(0.8, -1.57, 500);
+            break;
+        }
+        case Network::FatTree512:
+        {
+            fattree::NetworkParams params;
+            params.arity = fattree::kMaxArity;
+            params.levels = fattree::kMaxLevels;
+            fattree::BuildNetwork(params, &m_points, &m_lines);
+            camera.SetView(1.2, -1.57, 600);
             break;
         }
         }
@@ -312,6 +332,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Frame/Butterfly192/Labels", FrameOf, Scene{Network::Butterfly192, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Hypercube64/SkyBox", FrameOf, Scene{Network::Hypercube64, true, true})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Butterfly192/SkyBox", FrameOf, Scene{Network::Butterfly192, true, true})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/Dragonfly264/Labels", FrameOf, Scene{Network::Dragonfly264, true, false})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/FatTree512/Labels", FrameOf, Scene{Network::FatTree512, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
         ->Unit(ms)
         ->Iterations(1)

@@ -59,17 +59,17 @@ private:
         s_dimension = 3;
 
         weave::Group parameters = weave::BeginGroup(strip.parent, wxGetTranslation(" Parameters "), 4, 3);
-        weave::AddCaption(parameters, wxGetTranslation("Dimensions: "));
-        s_dimensionSlider = weave::AddSlider(parameters, 3, butterfly::MinDimension, butterfly::MaxDimension);
-        weave::OnSliderLetGo(s_dimensionSlider, &OnDimensionChanged);
-        s_dimensionValue = weave::AddValueText(parameters, wxGetTranslation("3"));
+        const weave::SliderRow row =
+            weave::AddSliderRow(parameters, wxGetTranslation("Dimensions: "), 3, butterfly::MinDimension,
+                                butterfly::MaxDimension, wxGetTranslation("3"), &OnDimensionChanged);
+        s_dimensionSlider = row.slider;
+        s_dimensionValue = row.value;
         weave::EndGroup(strip.sizer, parameters);
 
         weave::AddRoutingGroup(s_lists, "(0,00000)", &weave::AnimatedChange);
         RefillEndpointLists();
 
-        // Where the other plug-ins have their nesting group, the strip only takes up the room.
-        strip.sizer->Add(0, 0, 1, wxEXPAND, 5);
+        weave::LeaveNestingRoom();
     }
 
     void BuildNetwork(PointList* points, LineList* lines) override

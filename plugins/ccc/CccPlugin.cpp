@@ -55,22 +55,17 @@ private:
         s_dimension = ccc::kMinDimension;
 
         weave::Group parameters = weave::BeginGroup(strip.parent, _(" Parameters "), 4, 3);
-        weave::AddCaption(parameters, _("Dimensions: "));
-        s_dimensionSlider = weave::AddSlider(parameters, s_dimension, ccc::kMinDimension, ccc::kMaxDimension);
-        weave::OnSliderLetGo(s_dimensionSlider, &OnDimensionChanged);
-        s_sizeText = weave::AddValueText(parameters, ccc::SizeText(s_dimension));
+        const weave::SliderRow row = weave::AddSliderRow(parameters, _("Dimensions: "), s_dimension, ccc::kMinDimension,
+                                                         ccc::kMaxDimension, ccc::SizeText(s_dimension),
+                                                         &OnDimensionChanged);
+        s_dimensionSlider = row.slider;
+        s_sizeText = row.value;
         weave::EndGroup(strip.sizer, parameters);
 
         weave::AddRoutingGroup(s_ends, ccc::NodeListText({0, 0}, ccc::kMaxDimension), &OnEndpointSelected);
         weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
 
-        weave::Group nesting = weave::BeginGroup(strip.parent, _(" Nesting "), 3, 3);
-        weave::AddCaption(nesting, _("Topology: "));
-        s_topologyList = weave::AddList(nesting, 160, ccc::kHamiltonianCycle);
-        s_topologyList->Append(ccc::kHamiltonianCycle);
-        weave::OnItemPicked(s_topologyList, &OnTopologySelected);
-        weave::AddSpacer(nesting);
-        weave::EndGroup(strip.sizer, nesting);
+        s_topologyList = weave::AddNestingGroup({ccc::kHamiltonianCycle}, 160, &OnTopologySelected);
     }
 
     void BuildNetwork(PointList* points, LineList* lines) override

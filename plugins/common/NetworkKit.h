@@ -18,6 +18,7 @@ struct ListTexts
     wxString startText;
     wxString finalText;
     wxString topologyText;
+    wxString routingText;   // the "Routing:" list, where a network offers more than one way
 };
 
 // Node roles and line roles as the host draws them.

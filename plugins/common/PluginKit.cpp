@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
@@ -115,7 +116,8 @@ void ShowRow(std::initializer_list<wxWindow*> row, bool show)
             control->Show(show);
 }
 
-void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked)
+void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked,
+                      const std::vector<wxString>& routings, std::function<void()> onRouting)
 {
     Group routing = BeginGroup(s_strip.parent, _(" Routing "), 3, 3);
     AddCaption(routing, _("Start point: "));
@@ -125,7 +127,53 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
     lists.final = AddList(routing, 80, widestText);
     OnItemPicked(lists.start, onPicked);
     OnItemPicked(lists.final, onPicked);
+    if (!routings.empty())
+    {
+        AddSpacer(routing);
+        AddCaption(routing, _("Routing: "));
+        wxString widest;
+        for (const wxString& item : routings)
+            widest = item.length() > widest.length() ? item : widest;
+        lists.routing = AddList(routing, 80, widest);
+        for (const wxString& item : routings)
+            lists.routing->Append(item);
+        lists.routing->ChangeValue(routings.front());
+        OnItemPicked(lists.routing, onRouting);
+    }
     EndGroup(s_strip.sizer, routing);
+}
+
+SliderRow AddSliderRow(const Group& group, const wxString& caption, int value, int minValue, int maxValue,
+                       const wxString& valueText, std::function<void()> onLetGo)
+{
+    SliderRow row;
+    row.caption = AddCaption(group, caption);
+    row.slider = AddSlider(group, value, minValue, maxValue);
+    OnSliderLetGo(row.slider, std::move(onLetGo));
+    row.value = AddValueText(group, valueText);
+    return row;
+}
+
+wxComboBox* AddNestingGroup(const std::vector<wxString>& topologies, int minWidth, std::function<void()> onPicked)
+{
+    Group nesting = BeginGroup(s_strip.parent, _(" Nesting "), 3, 3);
+    AddCaption(nesting, _("Topology: "));
+    wxString widest;
+    for (const wxString& item : topologies)
+        widest = item.length() > widest.length() ? item : widest;
+    wxComboBox* list = AddList(nesting, minWidth, widest);
+    for (const wxString& item : topologies)
+        list->Append(item);
+    OnItemPicked(list, std::move(onPicked));
+    AddSpacer(nesting);
+    EndGroup(s_strip.sizer, nesting);
+    return list;
+}
+
+void LeaveNestingRoom()
+{
+    if (s_strip.sizer)
+        s_strip.sizer->Add(0, 0, 1, wxEXPAND, 5);
 }
 
 void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
@@ -149,6 +197,7 @@ void ReadListTexts(const RouteLists& lists, wxComboBox* topology, ListTexts* tex
     texts->startText = TextOf(lists.start);
     texts->finalText = TextOf(lists.final);
     texts->topologyText = TextOf(topology);
+    texts->routingText = TextOf(lists.routing);
 }
 
 void ClearRouteTexts(const RouteLists& lists)

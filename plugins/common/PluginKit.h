@@ -12,6 +12,7 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 
+#include "ControlKit.h"
 #include "NetworkKit.h"
 #include "weavekit/Plugin.h"
 
@@ -68,18 +69,37 @@ void ShowLabel(wxStaticText* text, const wxString& label);
 void ShowSliderAt(wxSlider* slider, int value);
 void ShowRow(std::initializer_list<wxWindow*> row, bool show);
 
-// The " Routing " group: "Start point:" and "Final point:" lists, both running onPicked.
+// The " Routing " group: "Start point:" and "Final point:" lists, both running onPicked, and
+// where a network routes in more than one way a "Routing:" list of them under the two.
 struct RouteLists
 {
     wxWeakRef<wxComboBox> start;
     wxWeakRef<wxComboBox> final;
+    wxWeakRef<wxComboBox> routing;
 };
 // widestText is the longest item either list will ever hold, so the lists never cut one off.
-void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked);
+// With routings, the routing list shows the first one and runs onRouting when picked.
+void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked,
+                     const std::vector<wxString>& routings = {}, std::function<void()> onRouting = {});
+
+// A row of caption, slider and value text, the slider running onLetGo.
+struct SliderRow
+{
+    wxStaticText* caption;
+    wxSlider* slider;
+    wxStaticText* value;
+};
+SliderRow AddSliderRow(const Group& group, const wxString& caption, int value, int minValue, int maxValue,
+                       const wxString& valueText, std::function<void()> onLetGo);
+
+// The " Nesting " group with its "Topology:" list of the given items, running onPicked.
+wxComboBox* AddNestingGroup(const std::vector<wxString>& topologies, int minWidth, std::function<void()> onPicked);
+// Where a network has no nesting, the strip keeps the group's room so the others keep their width.
+void LeaveNestingRoom();
 // Replaces both lists' items; finals empty means the same items as starts.
 void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
                       const std::vector<wxString>& finals = {});
-// The three texts a build reads; topology may be null (no nesting group).
+// The texts a build reads; topology may be null (no nesting group).
 void ReadListTexts(const RouteLists& lists, wxComboBox* topology, ListTexts* texts);
 // Both lists' texts emptied, without events.
 void ClearRouteTexts(const RouteLists& lists);

@@ -27,6 +27,8 @@ const PageCase kPages[] = {
     {"Wrapped Butterfly", {"level", "row", "wrap-around", "greedy", "diameter"}},
     {"Ordinary Butterfly", {"level", "row", "unique", "bit", "diameter"}},
     {"Cube-Connected Cycles", {"cycle", "cube link", "shortest", "Hamiltonian", "butterfly"}},
+    {"Dragonfly", {"group", "global link", "Valiant", "adversarial", "diameter"}},
+    {"Fat Tree", {"switch", "Destination-mod-k", "shortest path", "2 (n − m)", "Clos"}},
 };
 
 class PagesTest : public testing::Test

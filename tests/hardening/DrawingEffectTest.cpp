@@ -1,4 +1,4 @@
-// The drawing effect on the six real networks: once the clock's progress has run its course,
+// The drawing effect on every real network: once the clock's progress has run its course,
 // every node and every line of the network is drawn, at every speed of the slider.
 #include <gtest/gtest.h>
 
@@ -86,6 +86,7 @@ TEST_P(DrawingEffectTest, EveryRecordAppearsWhenTheEffectCompletesAtEverySpeed)
 
 INSTANTIATE_TEST_SUITE_P(FiveNetworks, DrawingEffectTest,
                          testing::Values("weave_alpha.so", "weave_beta.so", "weave_gamma.so", "weave_delta.so",
-                                         "weave_epsilon.so", "weave_zeta.so"));
+                                         "weave_epsilon.so", "weave_zeta.so", "weave_eta.so",
+                                         "weave_theta.so"));
 
 } // namespace

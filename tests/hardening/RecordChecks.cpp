@@ -8,6 +8,8 @@
 
 #include "ButterflyCore.h"
 #include "CccNetwork.h"
+#include "DragonflyNetwork.h"
+#include "FatTreeNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 
@@ -26,6 +28,8 @@ const char* NameOf(Network network)
     case Network::Mesh: return "Mesh";
     case Network::Wrapped: return "Wrapped Butterfly";
     case Network::Ccc: return "Cube-Connected Cycles";
+    case Network::Dragonfly: return "Dragonfly";
+    case Network::FatTree: return "Fat Tree";
     default: return "Ordinary Butterfly";
     }
 }
@@ -50,6 +54,8 @@ int ArcMargin(const Shape& shape)
         return shape.dimension > 2 ? static_cast<int>(std::ceil((550 >> shape.dimension) / 2.5)) + 1 : 0;
     case Network::Ccc:
         return shape.dimension > 3 ? 120 / 2 + 1 : 0;   // arcs rise about half the corner spacing
+    case Network::Dragonfly:
+        return 180;   // global links rise by 0.3 of their length, at most the circle's 580
     default:
         return 0;
     }
@@ -73,6 +79,10 @@ int RouteBound(const Shape& shape)
         return 2 * shape.dimension;
     case Network::Ccc:
         return shape.dimension == 3 ? 6 : 2 * shape.dimension + shape.dimension / 2 - 2;   // the diameter
+    case Network::Dragonfly:
+        return 5;   // Valiant: two minimal routes, the first without its last local hop
+    case Network::FatTree:
+        return 2 * shape.dimension;
     default:
         return shape.dimension;
     }
@@ -147,6 +157,10 @@ std::string Describe(const Shape& shape)
     out << NameOf(shape.network) << " ";
     if (IsGrid(shape.network))
         out << shape.dimension << "D " << shape.length << " x " << shape.width << " x " << shape.high;
+    else if (shape.network == Network::Dragonfly)
+        out << "a = " << shape.dimension << ", h = " << shape.length;
+    else if (shape.network == Network::FatTree)
+        out << "k = " << shape.length << ", n = " << shape.dimension;
     else
         out << "n = " << shape.dimension;
     return out.str();
@@ -155,6 +169,8 @@ std::string Describe(const Shape& shape)
 bool IsGrid(Network network) { return network == Network::Torus || network == Network::Mesh; }
 
 bool IsButterfly(Network network) { return network == Network::Wrapped || network == Network::Ordinary; }
+
+bool HasTopologyList(Network network) { return !IsButterfly(network) && network != Network::FatTree; }
 
 std::vector<Shape> SliderShapes(Network network)
 {
@@ -165,6 +181,14 @@ std::vector<Shape> SliderShapes(Network network)
     else if (network == Network::Ccc)
         for (int n = ccc::kMinDimension; n <= ccc::kMaxDimension; ++n)
             shapes.push_back({network, n});
+    else if (network == Network::Dragonfly)
+        for (int a = dragonfly::kMinRouters; a <= dragonfly::kMaxRouters; ++a)
+            for (int h = dragonfly::kMinGlobal; h <= dragonfly::kMaxGlobal; ++h)
+                shapes.push_back({network, a, h});
+    else if (network == Network::FatTree)
+        for (int k = fattree::kMinArity; k <= fattree::kMaxArity; ++k)
+            for (int n = fattree::kMinLevels; n <= fattree::kMaxLevels; ++n)
+                shapes.push_back({network, n, k});
     else if (IsButterfly(network))
         for (int n = butterfly::MinDimension; n <= butterfly::MaxDimension; ++n)
             shapes.push_back({network, n});
@@ -194,6 +218,13 @@ int NodeCount(const Shape& shape)
         return shape.length * shape.width * shape.high;
     case Network::Ccc:
         return shape.dimension << shape.dimension;
+    case Network::Dragonfly:
+        return dragonfly::Shape{shape.dimension, shape.length}.Routers();
+    case Network::FatTree:
+    {
+        const fattree::Shape tree{shape.length, shape.dimension};
+        return tree.Processors() + tree.n * tree.SwitchesPerLevel();
+    }
     default:
         return (1 << shape.dimension) * butterfly::LevelCount(shape.network == Network::Wrapped, shape.dimension);
     }
@@ -215,6 +246,17 @@ std::vector<wxString> NodeTexts(const Shape& shape)
     {
         texts = ccc::NodeListTexts(shape.dimension);
     }
+    else if (shape.network == Network::Dragonfly)
+    {
+        texts = dragonfly::RouterListTexts({shape.dimension, shape.length});
+    }
+    else if (shape.network == Network::FatTree)
+    {
+        const fattree::Shape tree{shape.length, shape.dimension};
+        for (int level = 0; level <= tree.n; ++level)
+            for (int address = 0; address < (level == tree.n ? tree.Processors() : tree.SwitchesPerLevel()); ++address)
+                texts.push_back(fattree::NodeListText(tree, {level, address}));
+    }
     else
     {
         const int levels = butterfly::LevelCount(shape.network == Network::Wrapped, shape.dimension);
@@ -229,6 +271,8 @@ std::vector<wxString> StartItems(const Shape& shape)
 {
     if (IsButterfly(shape.network))
         return butterfly::StartTexts(shape.dimension);
+    if (shape.network == Network::FatTree)
+        return fattree::ProcessorListTexts({shape.length, shape.dimension});
     return NodeTexts(shape);
 }
 
@@ -236,6 +280,8 @@ std::vector<wxString> FinalItems(const Shape& shape)
 {
     if (IsButterfly(shape.network))
         return butterfly::FinalTexts(shape.network == Network::Wrapped, shape.dimension);
+    if (shape.network == Network::FatTree)
+        return fattree::ProcessorListTexts({shape.length, shape.dimension});
     return NodeTexts(shape);
 }
 
@@ -251,6 +297,8 @@ std::vector<wxString> TopologyItems(const Shape& shape)
         return grid::OfferedTopologies(shape.network == Network::Torus, shape.length, shape.width, shape.high);
     case Network::Ccc:
         return {ccc::kHamiltonianCycle};
+    case Network::Dragonfly:
+        return {dragonfly::kHamiltonianCycle};
     default:
         return {};
     }

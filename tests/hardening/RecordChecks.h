@@ -11,10 +11,11 @@
 namespace hardening
 {
 
-enum class Network { Hypercube, Torus, Mesh, Wrapped, Ordinary, Ccc };
+enum class Network { Hypercube, Torus, Mesh, Wrapped, Ordinary, Ccc, Dragonfly, FatTree };
 
 // One network at one set of slider positions. dimension is n for the hypercube, the
-// cube-connected cycles and the butterflies and the number of axes for the grids; the grids' unused axes are 1.
+// cube-connected cycles, the butterflies and the fat tree's levels, a for the dragonfly's routers
+// per group; length is the dragonfly's h and the fat tree's arity k and the number of axes for the grids; the grids' unused axes are 1.
 struct Shape
 {
     Network network;
@@ -27,6 +28,8 @@ struct Shape
 std::string Describe(const Shape& shape);
 bool IsGrid(Network network);
 bool IsButterfly(Network network);
+// Whether the plug-in has a " Nesting " group with its topology list.
+bool HasTopologyList(Network network);
 
 // Every dimension the hypercube and butterfly sliders allow; for the grids every dimension
 // with sizes that include 1, 2, 3, odd and even, flat and tall, and the largest 10 x 10 x 6.

@@ -1,4 +1,4 @@
-// Thousands of typed texts through the real lists of the six plug-in libraries in a stand-in host.
+// Thousands of typed texts through the real lists of every plug-in library in a stand-in host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,14 @@ std::vector<Move> SliderTour(Network network)
         sweep(0, 2, 6);
     else if (network == Network::Ccc)
         sweep(0, 3, 5);
+    else if (network == Network::Dragonfly || network == Network::FatTree)
+    {
+        // Every value of the first slider at the second's start, then of the second at the
+        // first's largest.
+        const bool dragonfly = network == Network::Dragonfly;
+        sweep(0, 2, dragonfly ? 8 : 4);
+        sweep(1, dragonfly ? 1 : 2, 4);
+    }
     else if (IsButterfly(network))
         sweep(0, 2, 5);
     else
@@ -76,6 +84,13 @@ std::vector<Move> SliderTour(Network network)
 Shape ShownShape(Network network, const std::vector<wxSlider*>& sliders)
 {
     Shape shape{network, sliders[0]->GetValue()};
+    if (network == Network::Dragonfly)
+        shape.length = sliders[1]->GetValue();
+    if (network == Network::FatTree)
+    {
+        shape.dimension = sliders[1]->GetValue();
+        shape.length = sliders[0]->GetValue();
+    }
     if (IsGrid(network))
     {
         shape.length = sliders[1]->GetValue();
@@ -148,8 +163,9 @@ TEST_P(TypedTextControls, TypedTextsThroughTheRealListsKeepTheRecordsSound)
             ListTexts shown;
             shown.start = lists[0]->GetValue();
             shown.final = lists[1]->GetValue();
-            if (lists.size() > 2)
-                shown.topology = lists[2]->GetValue();
+            // The topology list is the last, after a routing list where there is one.
+            if (HasTopologyList(library.network))
+                shown.topology = lists.back()->GetValue();
             const Shape shape = ShownShape(library.network, sliders);
             const std::string fault = CheckRecords(NetworkFacts(shape), shown, host.points, host.lines, &roles);
             if (!fault.empty() && faults++ < kReportedFaults)
@@ -226,7 +242,7 @@ TEST_P(TypedTextControls, TypedTextsThroughTheRealListsKeepTheRecordsSound)
         }
         // Items typed or picked reached the routes and the guests.
         EXPECT_TRUE(roles.routed);
-        if (!IsButterfly(library.network))
+        if (HasTopologyList(library.network))
             EXPECT_TRUE(roles.nested);
     }
     EXPECT_EQ(Point::LiveCount(), pointsBefore);
@@ -238,6 +254,8 @@ const Library kLibraries[] = {
     {"weave_gamma.so", Network::Mesh, "Mesh"},           {"weave_delta.so", Network::Wrapped, "Wrapped"},
     {"weave_epsilon.so", Network::Ordinary, "Ordinary"},
     {"weave_zeta.so", Network::Ccc, "Ccc"},
+    {"weave_eta.so", Network::Dragonfly, "Dragonfly"},
+    {"weave_theta.so", Network::FatTree, "FatTree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, TypedTextControls, testing::ValuesIn(kLibraries),

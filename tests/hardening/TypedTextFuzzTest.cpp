@@ -12,6 +12,8 @@
 
 #include "ButterflyCore.h"
 #include "CccNetwork.h"
+#include "DragonflyNetwork.h"
+#include "FatTreeNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 #include "RecordChecks.h"
@@ -100,7 +102,7 @@ public:
 
     const Shape& GetShape() const { return m_shape; }
     const ListTexts& Texts() const { return m_texts; }
-    bool HasTopologyList() const { return !IsButterfly(m_shape.network); }
+    bool HasTopologyList() const { return hardening::HasTopologyList(m_shape.network); }
 
     // The sliders moved: the point lists are refilled (emptying their texts) and the route
     // ends forgotten; the topology text stays unless it names a cycle no longer offered.
@@ -151,6 +153,8 @@ public:
         case Network::Torus:
         case Network::Mesh: BuildGrid(points, lines); break;
         case Network::Ccc: BuildCcc(points, lines); break;
+        case Network::Dragonfly: BuildDragonfly(points, lines); break;
+        case Network::FatTree: BuildFatTree(points, lines); break;
         default: BuildButterfly(points, lines); break;
         }
     }
@@ -171,6 +175,8 @@ public:
                           m_grid[0][2], m_grid[1][0], m_grid[1][1], m_grid[1][2]);
             break;
         case Network::Ccc:
+        case Network::Dragonfly:
+        case Network::FatTree:
             std::snprintf(text, sizeof text, "the ends the texts name, nothing kept");
             break;
         default:
@@ -235,6 +241,28 @@ private:
         ccc::BuildNetwork(params, points, lines);
     }
 
+    // The routings take turns with the builds, so both are checked.
+    void BuildDragonfly(PointList* points, LineList* lines)
+    {
+        dragonfly::NetworkParams params;
+        params.routersPerGroup = m_shape.dimension;
+        params.globalPerRouter = m_shape.length;
+        static_cast<weave::ListTexts&>(params) = {m_texts.start, m_texts.final, m_texts.topology,
+                                                  m_random() % 2 ? dragonfly::kMinimal : dragonfly::kValiant};
+        params.draw = static_cast<unsigned>(m_random());
+        dragonfly::BuildNetwork(params, points, lines);
+    }
+
+    void BuildFatTree(PointList* points, LineList* lines)
+    {
+        fattree::NetworkParams params;
+        params.arity = m_shape.length;
+        params.levels = m_shape.dimension;
+        static_cast<weave::ListTexts&>(params) = {m_texts.start, m_texts.final, m_texts.topology,
+                                                  m_random() % 2 ? fattree::kDestinationModK : fattree::kAllShortestPaths};
+        fattree::BuildNetwork(params, points, lines);
+    }
+
     void BuildButterfly(PointList* points, LineList* lines)
     {
         butterfly::NetworkParams params;
@@ -277,12 +305,13 @@ struct Case
 const Case kCases[] = {
     {Network::Hypercube, "Hypercube"}, {Network::Torus, "Torus"},           {Network::Mesh, "Mesh"},
     {Network::Wrapped, "Wrapped"},     {Network::Ordinary, "Ordinary"},     {Network::Ccc, "Ccc"},
+    {Network::Dragonfly, "Dragonfly"}, {Network::FatTree, "FatTree"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The table is shared out: every start list, every final list and every topology list of the
-// six networks together take each text once (a network's list takes its share, then goes on
+// networks together take each text once (a network's list takes its share, then goes on
 // round the table until the network's other lists have had theirs).
 struct Share
 {
@@ -294,7 +323,7 @@ Share ShareOf(Network network, int list, size_t tableSize)
 {
     std::vector<Network> takers;
     for (const Case& c : kCases)
-        if (list < 2 || !IsButterfly(c.network))
+        if (list < 2 || HasTopologyList(c.network))
             takers.push_back(c.network);
     const size_t place = static_cast<size_t>(std::find(takers.begin(), takers.end(), network) - takers.begin());
     const size_t begin = place * tableSize / takers.size();

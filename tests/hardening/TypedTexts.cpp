@@ -5,6 +5,8 @@
 
 #include "ButterflyCore.h"
 #include "CccNetwork.h"
+#include "DragonflyNetwork.h"
+#include "FatTreeNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 
@@ -81,6 +83,25 @@ void AddCccItems(std::vector<wxString>& items)
     items.push_back(ccc::kHamiltonianCycle);
 }
 
+// Sizes past the sliders' ends too: a ninth router, a fifth level, a fifth digit value.
+void AddDragonflyAndFatTreeItems(std::vector<wxString>& items)
+{
+    for (int group = 0; group <= 37; ++group)
+        for (int index = 0; index <= dragonfly::kMaxRouters; ++index)
+            items.push_back(dragonfly::RouterListText({group, index}));
+    for (int k = fattree::kMinArity; k <= fattree::kMaxArity + 1; ++k)
+        for (int n = fattree::kMinLevels; n <= fattree::kMaxLevels + 1 && k * n <= 16; ++n)
+        {
+            const fattree::Shape tree{k, n};
+            for (int level = 0; level <= n; ++level)
+                for (int address = 0; address < (level == n ? tree.Processors() : tree.SwitchesPerLevel()); ++address)
+                    items.push_back(fattree::NodeListText(tree, {level, address}));
+        }
+    for (const wxChar* routing : {dragonfly::kMinimal, dragonfly::kValiant, fattree::kDestinationModK,
+                                  fattree::kAllShortestPaths, dragonfly::kHamiltonianCycle})
+        items.push_back(routing);
+}
+
 } // namespace
 
 const std::vector<wxString>& KnownItems()
@@ -91,6 +112,7 @@ const std::vector<wxString>& KnownItems()
         AddGridItems(all);
         AddButterflyItems(all);
         AddCccItems(all);
+        AddDragonflyAndFatTreeItems(all);
         return all;
     }();
     return items;

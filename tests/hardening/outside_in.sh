@@ -43,7 +43,7 @@ session() {
 
   # Every network in turn: a picture of its own and its description beside it.
   local k previous="" pictures=()
-  for k in 1 2 3 4 5 6; do
+  for k in 1 2 3 4 5 6 7 8; do
     choose_plugin $k || give_up "plug-in $k: view comes to rest"
     check "plug-in $k: network drawn in the view ($(drawn "$SHOT" "$VIEW") pixels)" \
       test "$(drawn "$SHOT" "$VIEW")" -gt 1000
@@ -266,7 +266,7 @@ junk_plugins() {
   check "junk in plugins/: the same Plugins menu as with the libraries alone" \
     test "$(differ "$tmp/menu.png" "$SHOT" "$(menu_box)")" -eq 0
   keys Escape
-  choose_plugin 6
+  choose_plugin 8
   check "junk in plugins/: the last network drawn ($(drawn "$SHOT" "$VIEW") pixels)" test "$(drawn "$SHOT" "$VIEW")" -gt 1000
   check "junk in plugins/: Alt+X ends with status 0" quit_app
 }

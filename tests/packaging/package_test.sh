@@ -41,8 +41,8 @@ if [ -n "$deb" ]; then
               usr/share/doc/nodeweave/copyright; do
     check "installs /$file" test -e "$tmp/root/$file"
   done
-  check "six plug-ins in /usr/lib/nodeweave/plugins" \
-    test "$(ls "$tmp/root/usr/lib/nodeweave/plugins" | grep -c '\.so$')" -eq 6
+  check "eight plug-ins in /usr/lib/nodeweave/plugins" \
+    test "$(ls "$tmp/root/usr/lib/nodeweave/plugins" | grep -c '\.so$')" -eq 8
 
   # Started as the menu entry starts it: the launcher, from anywhere.
   start_screen 1280x1024x24 || exit 1
@@ -50,8 +50,8 @@ if [ -n "$deb" ]; then
   if start_app "$tmp/elsewhere" "$tmp/root/usr/bin/nodeweave"; then
     check "launcher: the main window is shown" test -n "$WIN"
     # Every plug-in is listed: the last entry of Plugins draws a network.
-    choose_plugin 6 || give_up "launcher: the sixth network comes to rest"
-    check "launcher: the sixth plug-in draws its network ($(drawn "$SHOT" "$VIEW") pixels)" \
+    choose_plugin 8 || give_up "launcher: the last network comes to rest"
+    check "launcher: the last plug-in draws its network ($(drawn "$SHOT" "$VIEW") pixels)" \
       test "$(drawn "$SHOT" "$VIEW")" -gt 1000
     check "launcher: Alt+X ends with status 0" quit_app
   fi

@@ -63,8 +63,9 @@ private:
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
 
-// The random trees put their root anywhere: only which records exist is compared for them.
-bool IsRandomTopology(const wxString& topology) { return topology.Contains("Binary Tree"); }
+// The random trees put their root anywhere, Valiant routes go through any group: only which
+// records exist is compared for them.
+bool IsRandomChoice(const wxString& text) { return text.Contains("Binary Tree") || text == "Valiant"; }
 
 void AddPoint(Digest& digest, const Point& p, bool keepMarks)
 {
@@ -81,7 +82,7 @@ std::string Observe(const FakeHost& host)
     Digest digest;
     for (const wxString& call : host.calls)
         digest.Add(Utf8(call));
-    wxString topology;
+    bool random = false;
     for (wxWindow* child : host.Frame()->GetChildren())
     {
         digest.Add(Utf8(child->GetClassInfo()->GetClassName()));
@@ -95,10 +96,10 @@ std::string Observe(const FakeHost& host)
             digest.Add(Utf8(list->GetValue()));
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 digest.Add(Utf8(list->GetString(i)));
-            topology = list->GetValue();   // the last list is the topology where there is one
+            random |= IsRandomChoice(list->GetValue());
         }
     }
-    const bool keepMarks = !IsRandomTopology(topology);
+    const bool keepMarks = !random;
     for (const Point* p : host.points)
         AddPoint(digest, *p, keepMarks);
     for (const Line* line : host.lines)
@@ -158,7 +159,8 @@ public:
         Step("list " + std::to_string(list) + " typed " + Utf8(text) + ", reload");
     }
 
-    // Route ends, typed texts, then every topology with any row it shows swept.
+    // Route ends, typed texts, then every item of the other lists (routings, topologies) with
+    // any row it shows swept.
     void AtThisSize()
     {
         std::vector<wxComboBox*> lists = m_host.Lists();
@@ -170,18 +172,17 @@ public:
         }
         Type(0, "no such node");
         Type(1, lists[1]->GetCount() ? lists[1]->GetString(0) : wxString("x"));
-        if (lists.size() < 3)
-            return;
-        for (unsigned topology = 0; topology < m_host.Lists()[2]->GetCount(); ++topology)
-        {
-            const std::vector<bool> shownBefore = ShownSliders();
-            Pick(2, topology);
-            const std::vector<bool> shownAfter = ShownSliders();
-            for (size_t s = 0; s < shownAfter.size(); ++s)
-                if (shownAfter[s] && !shownBefore[s])
-                    Sweep(s, false);
-            Pick(0, 0);   // a route end clears the topology again
-        }
+        for (size_t list = 2; list < lists.size(); ++list)
+            for (unsigned item = 0; item < m_host.Lists()[list]->GetCount(); ++item)
+            {
+                const std::vector<bool> shownBefore = ShownSliders();
+                Pick(list, item);
+                const std::vector<bool> shownAfter = ShownSliders();
+                for (size_t s = 0; s < shownAfter.size(); ++s)
+                    if (shownAfter[s] && !shownBefore[s])
+                        Sweep(s, false);
+                Pick(0, 0);   // a route end clears the topology again
+            }
     }
 
     // Every value of one slider; at each, either the full visit or just the step.
@@ -273,6 +274,7 @@ TEST_P(PluginTranscript, ControlsCallsAndRecordsMatchTheKeptTranscript)
 INSTANTIATE_TEST_SUITE_P(AllLibraries, PluginTranscript,
                          testing::Values(Library{"weave_alpha.so"}, Library{"weave_beta.so"},
                                          Library{"weave_gamma.so"}, Library{"weave_delta.so"},
-                                         Library{"weave_epsilon.so"}, Library{"weave_zeta.so"}));
+                                         Library{"weave_epsilon.so"}, Library{"weave_zeta.so"},
+                                         Library{"weave_eta.so"}, Library{"weave_theta.so"}));
 
 } // namespace

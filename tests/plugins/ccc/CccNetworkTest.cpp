@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "CccNetwork.h"
+#include "NetworkGraph.h"
 #include "OwnedRecords.h"
 
 namespace
 {
 
-using Key = std::pair<int, int>;   // (id, id2) = (w, i)
-using Link = std::pair<Key, Key>;  // smaller end first
-
-Link MakeLink(Key a, Key b) { return a < b ? Link{a, b} : Link{b, a}; }
+using namespace networkgraph;
 
 // CCC(n) straight from its definition.
 std::set<Link> DefinedLinks(int n)
@@ -32,29 +30,6 @@ std::set<Link> DefinedLinks(int n)
             links.insert(MakeLink({w, i}, {w ^ (1 << i), i}));
         }
     return links;
-}
-
-// Hops from start to every node, over the defined links.
-std::map<Key, int> Distances(int n, Key start)
-{
-    std::map<Key, std::vector<Key>> next;
-    for (const Link& link : DefinedLinks(n))
-    {
-        next[link.first].push_back(link.second);
-        next[link.second].push_back(link.first);
-    }
-    std::map<Key, int> distance{{start, 0}};
-    std::queue<Key> frontier;
-    frontier.push(start);
-    while (!frontier.empty())
-    {
-        const Key at = frontier.front();
-        frontier.pop();
-        for (const Key& to : next[at])
-            if (distance.emplace(to, distance[at] + 1).second)
-                frontier.push(to);
-    }
-    return distance;
 }
 
 struct Built
@@ -71,27 +46,8 @@ struct Built
         ccc::BuildNetwork(params, &records.points, &records.lines);
     }
 
-    std::map<Key, const Point*> Nodes() const
-    {
-        std::map<Key, const Point*> nodes;
-        for (const Point* p : records.points)
-            nodes[{p->id, p->id2}] = p;
-        return nodes;
-    }
-
-    // Each link with the state and time its segments carry; fails on segments that disagree.
-    std::map<Link, std::pair<int, int>> Links() const
-    {
-        std::map<Link, std::pair<int, int>> links;
-        for (const Line* line : records.lines)
-        {
-            const Link link = MakeLink({line->from->id, line->from->id2}, {line->to->id, line->to->id2});
-            const auto mark = std::make_pair(static_cast<int>(line->state), static_cast<int>(line->time));
-            const auto placed = links.emplace(link, mark);
-            EXPECT_EQ(placed.first->second, mark) << "segments of one link marked differently";
-        }
-        return links;
-    }
+    std::map<Key, const Point*> Nodes() const { return NodesByKey(records.points); }
+    std::map<Link, std::pair<int, int>> Links() const { return LinkMarks(records.lines); }
 };
 
 // "101,2" read back as (5, 2), without the builder's help.
@@ -189,7 +145,7 @@ TEST(CccNetwork, RoutesAreShortestPathsMarkedHopByHop)
                 const Key start{s / n, s % n}, final{f / n, f % n};
                 SCOPED_TRACE(testing::Message() << "n " << n << " from " << Text(start, n) << " to " << Text(final, n));
                 Built built(n, Text(start, n), Text(final, n));
-                const int length = Distances(n, start).at(final);
+                const int length = Distances(DefinedLinks(n), start).at(final);
 
                 std::map<int, Link> hops;
                 for (const auto& [link, mark] : built.Links())

@@ -1,0 +1,246 @@
+// The dragonfly network, its minimal and Valiant routes and its Hamiltonian cycle, without any display.
+#include "DragonflyNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dragonfly
+{
+
+const wxChar* const kMinimal = wxT("Minimal");
+const wxChar* const kValiant = wxT("Valiant");
+const wxChar* const kHamiltonianCycle = wxT("Hamiltonian Cycle");
+
+bool Shape::Accepted() const { return a >= kMinRouters && a <= kMaxRouters && h >= kMinGlobal && h <= kMaxGlobal; }
+
+bool Shape::Holds(Router r) const
+{
+    return Accepted() && r.group >= 0 && r.group < Groups() && r.index >= 0 && r.index < a;
+}
+
+wxString RouterLabel(Router r) { return wxString::Format("%d.%d", r.group, r.index); }
+
+wxString RouterListText(Router r) { return "(" + RouterLabel(r) + ")"; }
+
+std::vector<wxString> RouterListTexts(const Shape& shape)
+{
+    std::vector<wxString> texts;
+    if (shape.Accepted())
+        for (int group = 0; group < shape.Groups(); ++group)
+            for (int index = 0; index < shape.a; ++index)
+                texts.push_back(RouterListText({group, index}));
+    return texts;
+}
+
+wxString SizeText(const Shape& shape)
+{
+    return shape.Accepted() ? wxString::Format("%d groups, %d routers", shape.Groups(), shape.Routers()) : wxString();
+}
+
+int PortTo(const Shape& shape, int group, int otherGroup)
+{
+    const int g = shape.Groups();
+    return ((otherGroup - group - 1) % g + g) % g;
+}
+
+Router PortOwner(const Shape& shape, int group, int port) { return {group, port / shape.h}; }
+
+Router PortPeer(const Shape& shape, int group, int port)
+{
+    const int arriving = shape.a * shape.h - 1 - port;
+    return {(group + port + 1) % shape.Groups(), arriving / shape.h};
+}
+
+std::vector<std::pair<Router, Router>> Links(const Shape& shape)
+{
+    std::vector<std::pair<Router, Router>> links;
+    if (!shape.Accepted())
+        return links;
+    for (int group = 0; group < shape.Groups(); ++group)
+        for (int r = 0; r < shape.a; ++r)
+            for (int s = r + 1; s < shape.a; ++s)
+                links.push_back({{group, r}, {group, s}});
+    for (int group = 0; group < shape.Groups(); ++group)
+        for (int port = 0; port < shape.a * shape.h; ++port)
+        {
+            const Router peer = PortPeer(shape, group, port);
+            if (group < peer.group)
+                links.push_back({PortOwner(shape, group, port), peer});
+        }
+    return links;
+}
+
+std::vector<Router> MinimalRoute(const Shape& shape, Router start, Router final)
+{
+    std::vector<Router> route;
+    if (!shape.Holds(start) || !shape.Holds(final) || start == final)
+        return route;
+    if (start.group == final.group)
+        return {final};
+    const int port = PortTo(shape, start.group, final.group);
+    const Router exit = PortOwner(shape, start.group, port);
+    const Router entry = PortPeer(shape, start.group, port);
+    if (exit != start)
+        route.push_back(exit);
+    route.push_back(entry);
+    if (entry != final)
+        route.push_back(final);
+    return route;
+}
+
+std::vector<Router> ValiantRoute(const Shape& shape, Router start, Router final, int intermediateGroup)
+{
+    if (!shape.Holds(start) || !shape.Holds(final) || start.group == final.group ||
+        intermediateGroup == start.group || intermediateGroup == final.group || intermediateGroup < 0 ||
+        intermediateGroup >= shape.Groups())
+        return MinimalRoute(shape, start, final);
+    const Router via = PortPeer(shape, start.group, PortTo(shape, start.group, intermediateGroup));
+    std::vector<Router> route = MinimalRoute(shape, start, via);
+    const std::vector<Router> rest = MinimalRoute(shape, via, final);
+    route.insert(route.end(), rest.begin(), rest.end());
+    return route;
+}
+
+int IntermediateGroup(const Shape& shape, int startGroup, int finalGroup, unsigned draw)
+{
+    std::vector<int> others;
+    for (int group = 0; group < shape.Groups(); ++group)
+        if (group != startGroup && group != finalGroup)
+            others.push_back(group);
+    return others.empty() ? -1 : others[draw % others.size()];
+}
+
+std::vector<Router> HamiltonianCycle(const Shape& shape)
+{
+    std::vector<Router> cycle;
+    if (!shape.Accepted())
+        return cycle;
+    for (int group = 0; group < shape.Groups(); ++group)
+        for (int index = shape.a - 1; index >= 0; --index)
+            cycle.push_back({group, index});
+    return cycle;
+}
+
+namespace
+{
+
+constexpr double kPi = 3.14159265358979;
+// The groups round a circle of this radius; global links rise over it in proportion to their
+// length, so that they arch over the groups instead of crossing them.
+constexpr double kCircle = 250;
+constexpr double kLargestRing = 40;
+constexpr double kLift = 0.3;
+
+struct Net
+{
+    Shape shape{0, 0};
+    std::vector<Point*> routers;   // group by group
+    weave::LineIndex index;
+
+    Point* At(Router r) const
+    {
+        return shape.Holds(r) ? routers[static_cast<size_t>(r.group * shape.a + r.index)] : nullptr;
+    }
+};
+
+void AddRouters(Net& net, const NetworkParams& params, PointList* points, Router* start, Router* final)
+{
+    const Shape& shape = net.shape;
+    const double ring = std::min(kLargestRing, 0.22 * 2 * kPi * kCircle / shape.Groups());
+    const double centre = kCircle + kLargestRing + 10;
+    for (int group = 0; group < shape.Groups(); ++group)
+    {
+        // Group 0 nearest the default camera, the others counter-clockwise seen from above.
+        const double theta = 2 * kPi * group / shape.Groups() - kPi / 2;
+        for (int index = 0; index < shape.a; ++index)
+        {
+            const double phi = theta + 2 * kPi * index / shape.a;
+            Point* router = new Point(group, index, 0,
+                                      static_cast<wxInt32>(std::lround(centre + kCircle * std::cos(theta) + ring * std::cos(phi))),
+                                      static_cast<wxInt32>(std::lround(centre + kCircle * std::sin(theta) + ring * std::sin(phi))),
+                                      0);
+            router->label = RouterLabel({group, index});
+            router->drawOrder = 2 * group;
+            const wxString text = RouterListText({group, index});
+            if (text == params.startText)
+                *start = {group, index};
+            if (text == params.finalText)
+                *final = {group, index};
+            if (text == params.startText || text == params.finalText)
+                router->state = weave::kSelectedNode;
+            points->Append(router);
+            net.routers.push_back(router);
+        }
+    }
+}
+
+void AddLinks(Net& net, LineList* lines)
+{
+    for (const auto& [a, b] : Links(net.shape))
+    {
+        const Point& from = *net.At(a);
+        const Point& to = *net.At(b);
+        const int drawOrder = 2 * std::max(a.group, b.group) + 1;
+        if (a.group == b.group)
+        {
+            Line* local = weave::AppendLine(lines, from, to);
+            local->drawOrder = drawOrder;
+            net.index.Add(local);
+        }
+        else
+        {
+            const double chord = std::hypot(from.x - to.x, from.y - to.y);
+            weave::AppendLiftedArc(lines, from, to, kLift * chord, 8, drawOrder, &net.index);
+        }
+    }
+}
+
+void Mark(Net& net, Router from, const std::vector<Router>& path, int linkState, int nodeState)
+{
+    int step = 0;
+    for (Router next : path)
+    {
+        ++step;
+        weave::MarkLink(net.index, {from.group, from.index, 0}, {next.group, next.index, 0}, linkState, step);
+        weave::MarkNode(net.At(next), nodeState, step);
+        from = next;
+    }
+}
+
+} // namespace
+
+void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines)
+{
+    Net net;
+    net.shape = {params.routersPerGroup, params.globalPerRouter};
+    if (!net.shape.Accepted() || !points || !lines)
+        return;
+    Router start{-1, -1}, final{-1, -1};
+    AddRouters(net, params, points, &start, &final);
+    AddLinks(net, lines);
+    if (net.shape.Holds(start) && net.shape.Holds(final))
+    {
+        if (params.routingText == kMinimal)
+            Mark(net, start, MinimalRoute(net.shape, start, final), weave::kRoutedLine, weave::kVisitedNode);
+        else if (params.routingText == kValiant)
+            Mark(net, start,
+                 ValiantRoute(net.shape, start, final,
+                              IntermediateGroup(net.shape, start.group, final.group, params.draw)),
+                 weave::kRoutedLine, weave::kVisitedNode);
+    }
+    if (params.topologyText == kHamiltonianCycle)
+    {
+        std::vector<Router> cycle = HamiltonianCycle(net.shape);
+        if (!cycle.empty())
+        {
+            // From the first router round to it again; it is where the cycle starts.
+            const Router first = cycle.front();
+            cycle.erase(cycle.begin());
+            cycle.push_back(first);
+            Mark(net, first, cycle, weave::kNestedLine, weave::kVisitedNode);
+            weave::MarkNode(net.At(first), weave::kVisitedNode, 1);
+        }
+    }
+}
+
+} // namespace dragonfly
