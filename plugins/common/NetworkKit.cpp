@@ -60,7 +60,7 @@ wxInt32 ArcOut(double radius, double theta, int base)
 }
 
 void AppendLiftedArc(LineList* lines, const Point& a, const Point& b, double lift, int segments, int drawOrder,
-                     LineIndex* index)
+                     LineIndex* index, const PlannedMarks* marks)
 {
     auto at = [&](int k, const Point& keys) {
         if (k == 0 || k == segments)
@@ -81,6 +81,8 @@ void AppendLiftedArc(LineList* lines, const Point& a, const Point& b, double lif
         lines->Append(line);
         if (index)
             index->Add(line);
+        if (marks)
+            marks->Apply(line);
     }
 }
 
@@ -139,6 +141,32 @@ const std::vector<Line*>& LineIndex::Between(const Key& a, const Key& b) const
 {
     auto found = m_lines.find(std::make_pair(a, b));
     return found == m_lines.end() ? m_none : found->second;
+}
+
+namespace
+{
+// Either way round, one entry.
+std::pair<LineIndex::Key, LineIndex::Key> Unordered(const LineIndex::Key& a, const LineIndex::Key& b)
+{
+    const bool aFirst = a.id != b.id ? a.id < b.id : a.id2 != b.id2 ? a.id2 < b.id2 : a.id3 <= b.id3;
+    return aFirst ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+}
+
+void PlannedMarks::Plan(const LineIndex::Key& a, const LineIndex::Key& b, int state, int time)
+{
+    m_marks.emplace(Unordered(a, b), std::make_pair(state, time));
+}
+
+void PlannedMarks::Apply(Line* line) const
+{
+    if (m_marks.empty() || line->state != kNormalLine)
+        return;
+    const auto found = m_marks.find(Unordered(KeyOf(*line->from), KeyOf(*line->to)));
+    if (found == m_marks.end())
+        return;
+    line->state = found->second.first;
+    line->time = found->second.second;
 }
 
 size_t NodeIndex::KeyHash::operator()(const LineIndex::Key& k) const { return HashKey(k); }

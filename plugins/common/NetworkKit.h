@@ -48,11 +48,12 @@ wxInt32 ArcAlong(int half, int low, double theta);
 wxInt32 ArcOut(double radius, double theta, int base);
 
 class LineIndex;
+class PlannedMarks;
 // A link from a to b drawn as a half turn over the straight line between them, rising in +z by
 // lift at its middle, in `segments` pieces that each carry a's and b's keys; the ends sit
 // exactly on the two nodes. Each piece gets drawOrder and goes into index when one is given.
 void AppendLiftedArc(LineList* lines, const Point& a, const Point& b, double lift, int segments, int drawOrder,
-                     LineIndex* index = nullptr);
+                     LineIndex* index = nullptr, const PlannedMarks* marks = nullptr);
 
 // Mirrors the nodes in x across their own extent, so the node at x 0 goes to the largest x.
 // Returns that largest x, or -1 for no nodes.
@@ -74,13 +75,29 @@ public:
     // Lines joining a and b (either direction), in list order.
     const std::vector<Line*>& Between(const Key& a, const Key& b) const;
 
-private:
     struct PairHash
     {
         size_t operator()(const std::pair<Key, Key>& p) const;
     };
+
+private:
     std::unordered_map<std::pair<Key, Key>, std::vector<Line*>, PairHash> m_lines;
     std::vector<Line*> m_none;
+};
+
+// Roles decided before the lines exist, given to each link's lines as they are made: where a
+// route or a guest marks a few hundred links of thousands, this spares an index of every line.
+class PlannedMarks
+{
+public:
+    // The link between a and b, either way round, takes the role from step time on; the first
+    // plan for a link wins, as MarkLink leaves marked lines alone.
+    void Plan(const LineIndex::Key& a, const LineIndex::Key& b, int state, int time);
+    // Gives a line just made the role planned for its link, if any.
+    void Apply(Line* line) const;
+
+private:
+    std::unordered_map<std::pair<LineIndex::Key, LineIndex::Key>, std::pair<int, int>, LineIndex::PairHash> m_marks;
 };
 
 // Every still normal line of the link between a and b takes the role from step time on; false

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace dragonfly
 {
@@ -18,7 +19,8 @@ bool Shape::Holds(Router r) const
     return Accepted() && r.group >= 0 && r.group < Groups() && r.index >= 0 && r.index < a;
 }
 
-wxString RouterLabel(Router r) { return wxString::Format("%d.%d", r.group, r.index); }
+// Plain concatenation: a reload labels up to 264 routers, and formatting each costs more.
+wxString RouterLabel(Router r) { return std::to_wstring(r.group) + L"." + std::to_wstring(r.index); }
 
 wxString RouterListText(Router r) { return "(" + RouterLabel(r) + ")"; }
 
@@ -130,12 +132,14 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kCircle = 250;
 constexpr double kLargestRing = 40;
 constexpr double kLift = 0.3;
+// Up to 528 global links: six segments each still read as an arc, and keep a reload cheap.
+constexpr int kArcSegments = 6;
 
 struct Net
 {
     Shape shape{0, 0};
     std::vector<Point*> routers;   // group by group
-    weave::LineIndex index;
+    weave::PlannedMarks marks;     // the route's or the cycle's links, made before the lines
 
     Point* At(Router r) const
     {
@@ -161,7 +165,7 @@ void AddRouters(Net& net, const NetworkParams& params, PointList* points, Router
                                       0);
             router->label = RouterLabel({group, index});
             router->drawOrder = 2 * group;
-            const wxString text = RouterListText({group, index});
+            const wxString text = "(" + router->label + ")";
             if (text == params.startText)
                 *start = {group, index};
             if (text == params.finalText)
@@ -185,23 +189,24 @@ void AddLinks(Net& net, LineList* lines)
         {
             Line* local = weave::AppendLine(lines, from, to);
             local->drawOrder = drawOrder;
-            net.index.Add(local);
+            net.marks.Apply(local);
         }
         else
         {
             const double chord = std::hypot(from.x - to.x, from.y - to.y);
-            weave::AppendLiftedArc(lines, from, to, kLift * chord, 8, drawOrder, &net.index);
+            weave::AppendLiftedArc(lines, from, to, kLift * chord, kArcSegments, drawOrder, nullptr, &net.marks);
         }
     }
 }
 
+// Plans the links' roles (the lines come later) and marks the routers reached.
 void Mark(Net& net, Router from, const std::vector<Router>& path, int linkState, int nodeState)
 {
     int step = 0;
     for (Router next : path)
     {
         ++step;
-        weave::MarkLink(net.index, {from.group, from.index, 0}, {next.group, next.index, 0}, linkState, step);
+        net.marks.Plan({from.group, from.index, 0}, {next.group, next.index, 0}, linkState, step);
         weave::MarkNode(net.At(next), nodeState, step);
         from = next;
     }
@@ -217,7 +222,6 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
         return;
     Router start{-1, -1}, final{-1, -1};
     AddRouters(net, params, points, &start, &final);
-    AddLinks(net, lines);
     if (net.shape.Holds(start) && net.shape.Holds(final))
     {
         if (params.routingText == kMinimal)
@@ -241,6 +245,7 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
             weave::MarkNode(net.At(first), weave::kVisitedNode, 1);
         }
     }
+    AddLinks(net, lines);
 }
 
 } // namespace dragonfly

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <queue>
 
 namespace fattree
 {
@@ -27,9 +25,43 @@ wxString Digits(const Shape& shape, int value, int count)
 {
     wxString digits;
     for (int position = 0; position < count; ++position)
-        digits += wxString::Format("%d", shape.Digit(value, position, count));
+        digits += static_cast<wxChar>(wxT('0') + shape.Digit(value, position, count));
     return digits;
 }
+
+// Every node and its neighbours by a dense number: level × k^n + address.
+struct Graph
+{
+    int stride = 0;
+    std::vector<std::vector<int>> next;
+
+    explicit Graph(const Shape& shape) : stride(shape.Processors())
+    {
+        next.resize(static_cast<size_t>((shape.n + 1) * stride));
+        for (const auto& [a, b] : Links(shape))
+        {
+            next[static_cast<size_t>(Number(a))].push_back(Number(b));
+            next[static_cast<size_t>(Number(b))].push_back(Number(a));
+        }
+    }
+    int Number(Node node) const { return node.level * stride + node.address; }
+    Node NodeOf(int number) const { return {number / stride, number % stride}; }
+
+    std::vector<int> Distances(Node from) const
+    {
+        std::vector<int> distance(next.size(), -1);
+        std::vector<int> frontier{Number(from)};
+        distance[static_cast<size_t>(Number(from))] = 0;
+        for (size_t at = 0; at < frontier.size(); ++at)
+            for (int to : next[static_cast<size_t>(frontier[at])])
+                if (distance[static_cast<size_t>(to)] < 0)
+                {
+                    distance[static_cast<size_t>(to)] = distance[static_cast<size_t>(frontier[at])] + 1;
+                    frontier.push_back(to);
+                }
+        return distance;
+    }
+};
 
 } // namespace
 
@@ -122,39 +154,21 @@ ShortestPaths AllShortestPaths(const Shape& shape, int start, int final)
     ShortestPaths paths;
     if (!shape.Holds({shape.n, start}) || !shape.Holds({shape.n, final}) || start == final)
         return paths;
-    std::map<Node, std::vector<Node>> next;
+    const Graph graph(shape);
+    const std::vector<int> fromStart = graph.Distances({shape.n, start});
+    const std::vector<int> toFinal = graph.Distances({shape.n, final});
+    const int length = fromStart[static_cast<size_t>(graph.Number({shape.n, final}))];
+    auto hopsFrom = [&](Node node) { return fromStart[static_cast<size_t>(graph.Number(node))]; };
+    auto hopsTo = [&](Node node) { return toFinal[static_cast<size_t>(graph.Number(node))]; };
+    for (size_t number = 0; number < fromStart.size(); ++number)
+        if (fromStart[number] >= 0 && toFinal[number] >= 0 && fromStart[number] + toFinal[number] == length)
+            paths.nodes.push_back({graph.NodeOf(static_cast<int>(number)), fromStart[number]});
     for (const auto& [a, b] : Links(shape))
     {
-        next[a].push_back(b);
-        next[b].push_back(a);
-    }
-    auto distances = [&next](Node from) {
-        std::map<Node, int> distance{{from, 0}};
-        std::queue<Node> frontier;
-        frontier.push(from);
-        while (!frontier.empty())
-        {
-            const Node at = frontier.front();
-            frontier.pop();
-            for (const Node& to : next[at])
-                if (distance.emplace(to, distance[at] + 1).second)
-                    frontier.push(to);
-        }
-        return distance;
-    };
-    const Node from{shape.n, start}, to{shape.n, final};
-    std::map<Node, int> fromStart = distances(from);
-    std::map<Node, int> toFinal = distances(to);
-    const int length = fromStart[to];
-    for (const auto& [node, hops] : fromStart)
-        if (hops + toFinal[node] == length)
-            paths.nodes.push_back({node, hops});
-    for (const auto& [a, b] : Links(shape))
-    {
-        if (fromStart[a] + 1 + toFinal[b] == length)
-            paths.links.push_back({{a, b}, fromStart[a] + 1});
-        else if (fromStart[b] + 1 + toFinal[a] == length)
-            paths.links.push_back({{a, b}, fromStart[b] + 1});
+        if (hopsFrom(a) >= 0 && hopsTo(b) >= 0 && hopsFrom(a) + 1 + hopsTo(b) == length)
+            paths.links.push_back({{a, b}, hopsFrom(a) + 1});
+        else if (hopsFrom(b) >= 0 && hopsTo(a) >= 0 && hopsFrom(b) + 1 + hopsTo(a) == length)
+            paths.links.push_back({{a, b}, hopsFrom(b) + 1});
     }
     return paths;
 }
@@ -218,7 +232,10 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
     if (!shape.Accepted() || !points || !lines)
         return;
     const Layout layout = LayoutFor(shape);
-    std::map<Node, Point*> nodes;
+    // By level × k^n + address.
+    std::vector<Point*> nodes(static_cast<size_t>((shape.n + 1) * shape.Processors()), nullptr);
+    auto at = [&nodes, &shape](Node node) { return nodes[static_cast<size_t>(node.level * shape.Processors() + node.address)]; };
+    std::vector<Point*> all;
     int start = -1, final = -1;
     // Top down, so the drawing effect builds the tree from its root layer.
     for (int level = 0; level <= shape.n; ++level)
@@ -239,44 +256,42 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
                     node->state = weave::kSelectedNode;
             }
             points->Append(node);
-            nodes[{level, address}] = node;
+            nodes[static_cast<size_t>(level * shape.Processors() + address)] = node;
+            all.push_back(node);
         }
     }
     // Seen from the default camera, addresses then grow from left to right.
-    std::vector<Point*> all;
-    for (const auto& entry : nodes)
-        all.push_back(entry.second);
     weave::MirrorX(all);
 
-    weave::LineIndex index;
-    for (const auto& [a, b] : Links(shape))
-    {
-        Line* line = weave::AppendLine(lines, *nodes[a], *nodes[b]);
-        line->drawOrder = 2 * b.level - 1;
-        index.Add(line);
-    }
-    if (start < 0 || final < 0)
-        return;
+    // The route's links are known before the lines are made.
+    weave::PlannedMarks marks;
     auto key = [](Node node) { return weave::LineIndex::Key{node.level, node.address, 0}; };
-    if (params.routingText == kDestinationModK)
+    if (start >= 0 && final >= 0 && params.routingText == kDestinationModK)
     {
-        Node at{shape.n, start};
+        Node from{shape.n, start};
         int hop = 0;
         for (const Node& next : DestinationModK(shape, start, final))
         {
-            weave::MarkLink(index, key(at), key(next), weave::kRoutedLine, ++hop);
-            weave::MarkNode(nodes[next], weave::kVisitedNode, hop);
-            at = next;
+            marks.Plan(key(from), key(next), weave::kRoutedLine, ++hop);
+            weave::MarkNode(at(next), weave::kVisitedNode, hop);
+            from = next;
         }
     }
-    else if (params.routingText == kAllShortestPaths)
+    else if (start >= 0 && final >= 0 && params.routingText == kAllShortestPaths)
     {
         const ShortestPaths paths = AllShortestPaths(shape, start, final);
         for (const auto& [link, hop] : paths.links)
-            weave::MarkLink(index, key(link.first), key(link.second), weave::kRoutedLine, hop);
+            marks.Plan(key(link.first), key(link.second), weave::kRoutedLine, hop);
         for (const auto& [node, hop] : paths.nodes)
             if (hop > 0)
-                weave::MarkNode(nodes[node], weave::kVisitedNode, hop);
+                weave::MarkNode(at(node), weave::kVisitedNode, hop);
+    }
+
+    for (const auto& [a, b] : Links(shape))
+    {
+        Line* line = weave::AppendLine(lines, *at(a), *at(b));
+        line->drawOrder = 2 * b.level - 1;
+        marks.Apply(line);
     }
 }
 
