@@ -118,7 +118,7 @@ public:
             params.routersPerGroup = dragonfly::kMaxRouters;
             params.globalPerRouter = dragonfly::kMaxGlobal;
             dragonfly::BuildNetwork(params, &m_points, &m_lines);
-            camera.SetView(0.8, -1.57, 500);
+            camera.SetView(0.05, -1.57, 480);
             break;
         }
         case Network::FatTree512:

@@ -127,11 +127,12 @@ namespace
 {
 
 constexpr double kPi = 3.14159265358979;
-// The groups round a circle of this radius; global links rise over it in proportion to their
-// length, so that they arch over the groups instead of crossing them.
+// The groups round a circle of this radius, seen from above: the global links cross the circle
+// inside, never over a group, and rise in proportion to their length, which shows the person
+// who tilts the camera which links are long.
 constexpr double kCircle = 250;
 constexpr double kLargestRing = 40;
-constexpr double kLift = 0.3;
+constexpr double kLift = 0.15;
 // Up to 528 global links: six segments each still read as an arc, and keep a reload cheap.
 constexpr int kArcSegments = 6;
 
@@ -150,7 +151,7 @@ struct Net
 void AddRouters(Net& net, const NetworkParams& params, PointList* points, Router* start, Router* final)
 {
     const Shape& shape = net.shape;
-    const double ring = std::min(kLargestRing, 0.22 * 2 * kPi * kCircle / shape.Groups());
+    const double ring = std::min(kLargestRing, 0.3 * 2 * kPi * kCircle / shape.Groups());
     const double centre = kCircle + kLargestRing + 10;
     for (int group = 0; group < shape.Groups(); ++group)
     {

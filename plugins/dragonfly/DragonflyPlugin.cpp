@@ -57,7 +57,7 @@ void OnTopologySelected()
 class Dragonfly final : public weave::NetworkPlugin
 {
 public:
-    explicit Dragonfly(IPluginManager* host) : NetworkPlugin(host, "Dragonfly", {0.8, -1.57, 500}) {}
+    explicit Dragonfly(IPluginManager* host) : NetworkPlugin(host, "Dragonfly", {0.05, -1.57, 480}) {}
 
 private:
     void AddControls(const weave::Strip& strip) override
