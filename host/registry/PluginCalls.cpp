@@ -1,51 +1,34 @@
 // The host's calls into plug-in code, each stopping whatever the plug-in throws.
 #include "PluginCalls.h"
 
+#include "weavekit/Guarded.h"
+
 namespace plugincalls
 {
-
-namespace
-{
-
-template <typename Call>
-bool Stopping(Call&& call) noexcept
-{
-    try
-    {
-        call();
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
-}
-
-} // namespace
 
 IPlugin* Create(CreatePluginFunction create, IPluginManager* manager)
 {
     IPlugin* plugin = nullptr;
     if (create)
-        Stopping([&] { plugin = create(manager); });
+        weave::Guarded([&] { plugin = create(manager); });
     return plugin;
 }
 
 bool Activate(IPlugin* plugin, IPluginManager* manager)
 {
-    return plugin && Stopping([&] { plugin->Activate(manager); });
+    return plugin && weave::Guarded([&] { plugin->Activate(manager); });
 }
 
 bool GetNetwork(IPlugin* plugin, PointList* points, LineList* lines)
 {
-    return plugin && Stopping([&] { plugin->GetNetwork(points, lines); });
+    return plugin && weave::Guarded([&] { plugin->GetNetwork(points, lines); });
 }
 
 bool GetCameraDefaults(IPlugin* plugin, double* polarAngle, double* azimuth, int* distance)
 {
     double polar = *polarAngle, turn = *azimuth;
     int away = *distance;
-    if (!plugin || !Stopping([&] { plugin->GetCameraDefaults(&polar, &turn, &away); }))
+    if (!plugin || !weave::Guarded([&] { plugin->GetCameraDefaults(&polar, &turn, &away); }))
         return false;
     *polarAngle = polar;
     *azimuth = turn;
@@ -57,7 +40,7 @@ wxString GetName(IPlugin* plugin)
 {
     wxString name;
     if (plugin)
-        Stopping([&] { name = plugin->GetName(); });
+        weave::Guarded([&] { name = plugin->GetName(); });
     return name;
 }
 

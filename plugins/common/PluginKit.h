@@ -14,6 +14,7 @@
 
 #include "ControlKit.h"
 #include "NetworkKit.h"
+#include "weavekit/Guarded.h"
 #include "weavekit/Plugin.h"
 
 class wxSizer;
@@ -23,22 +24,6 @@ class wxWindow;
 
 namespace weave
 {
-
-// Runs work and stops anything it throws: nothing may unwind out of a plug-in into the host,
-// its event loop or its loader. False when work threw.
-template <typename Work>
-bool Guarded(Work&& work) noexcept
-{
-    try
-    {
-        work();
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
-}
 
 // Where the active plug-in's controls go. One per library, set on every Activate.
 struct Strip
