@@ -65,7 +65,6 @@ private:
     static timer* s_instance;
 };
 
-
 // The camera and time commands; each answers whether it changed anything, so that the
 // window can skip drawing where nothing moved.
 namespace ClockCommands

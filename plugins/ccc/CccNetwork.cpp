@@ -210,20 +210,6 @@ wxString SizeText(int n)
     return Accepted(n) ? wxString::Format("CCC(%d): %d nodes", n, n << n) : wxString();
 }
 
-bool FindNode(const wxString& text, int n, Node* node)
-{
-    if (!Accepted(n))
-        return false;
-    for (int w = 0; w < (1 << n); ++w)
-        for (int i = 0; i < n; ++i)
-            if (NodeListText({w, i}, n) == text)
-            {
-                *node = {w, i};
-                return true;
-            }
-    return false;
-}
-
 std::vector<Node> Neighbours(Node node, int n)
 {
     return {{node.w ^ (1 << node.i), node.i}, {node.w, (node.i + 1) % n}, {node.w, (node.i + n - 1) % n}};

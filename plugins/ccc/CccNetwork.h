@@ -36,9 +36,6 @@ std::vector<wxString> NodeListTexts(int n);
 // The text beside the slider, e.g. "CCC(3): 24 nodes".
 wxString SizeText(int n);
 
-// The node a list text names, or false.
-bool FindNode(const wxString& text, int n, Node* node);
-
 // Neighbours in the order the route's tie rule tries them: the cube link, then the next and
 // the previous position on the cycle.
 std::vector<Node> Neighbours(Node node, int n);

@@ -1,4 +1,4 @@
-// Building blocks every plug-in uses for its parameter strip and its calls back into the host.
+// Building blocks every plug-in uses for its parameter strip: groups, captions, lists, sliders.
 #include "ControlKit.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "weavekit/Plugin.h"
 
 namespace weave
 {
@@ -108,20 +107,6 @@ wxSlider* AddSlider(const Group& group, int value, int minValue, int maxValue, i
                                     wxDefaultPosition, wxDefaultSize, wxSL_HORIZONTAL);
     group.grid->Add(slider, 0, extraFlags ? extraFlags : wxALIGN_CENTER_HORIZONTAL, 5);
     return slider;
-}
-
-void ApplyStructuralChange(IPluginManager* manager)
-{
-    manager->ResetAnimation();
-    manager->ReloadNetwork();
-    manager->RebuildScene();
-}
-
-void ApplyAnimatedChange(IPluginManager* manager)
-{
-    manager->ResetAnimationParts(true, false);
-    manager->ReloadNetwork();
-    manager->RebuildScene();
 }
 
 wxString FormatValue(int value) { return wxString::Format("%d", value); }

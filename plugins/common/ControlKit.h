@@ -1,9 +1,8 @@
-// Building blocks every plug-in uses for its parameter strip and its calls back into the host.
+// Building blocks every plug-in uses for its parameter strip: groups, captions, lists, sliders.
 #pragma once
 
 #include <wx/string.h>
 
-class IPluginManager;
 class wxComboBox;
 class wxGridSizer;
 class wxSizer;
@@ -42,12 +41,6 @@ void AddSpacer(const Group& group);
 wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText = wxEmptyString);
 // Horizontal slider without value labels; centred horizontally, border 5 without sides.
 wxSlider* AddSlider(const Group& group, int value, int minValue, int maxValue, int extraFlags = 0);
-
-// The two sequences every plug-in uses after a control change.
-// The network itself changed: time and drawing restart.
-void ApplyStructuralChange(IPluginManager* manager);
-// Only the route ends or the guest changed: time restarts, the drawing keeps its progress.
-void ApplyAnimatedChange(IPluginManager* manager);
 
 // "Dimension slider moved" style value texts.
 wxString FormatValue(int value);         // "%d"

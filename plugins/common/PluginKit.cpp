@@ -48,14 +48,20 @@ const Strip& CurrentStrip() { return s_strip; }
 
 void StructuralChange()
 {
-    if (s_strip.manager)
-        ApplyStructuralChange(s_strip.manager);
+    if (!s_strip.manager)
+        return;
+    s_strip.manager->ResetAnimation();
+    s_strip.manager->ReloadNetwork();
+    s_strip.manager->RebuildScene();
 }
 
 void AnimatedChange()
 {
-    if (s_strip.manager)
-        ApplyAnimatedChange(s_strip.manager);
+    if (!s_strip.manager)
+        return;
+    s_strip.manager->ResetAnimationParts(true, false);
+    s_strip.manager->ReloadNetwork();
+    s_strip.manager->RebuildScene();
 }
 
 void OnSliderLetGo(wxSlider* slider, std::function<void()> handler)

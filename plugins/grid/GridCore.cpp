@@ -285,12 +285,7 @@ private:
 
     void MarkNode(int time, int state, const Coord& at)
     {
-        Point* node = m_nodeIndex.Find(at.c[0], at.c[1], at.c[2]);
-        if (node && (node->state == 0 || node->state == 3))
-        {
-            node->state = state;
-            node->time = time;
-        }
+        weave::MarkNode(m_nodeIndex.Find(at.c[0], at.c[1], at.c[2]), state, time);
     }
 
     // Dimension order; on the torus an axis goes round only where that is strictly shorter.

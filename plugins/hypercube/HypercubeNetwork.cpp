@@ -202,12 +202,7 @@ void Route(Net& net, int from, int to)
             --bit;
         const int next = current ^ (1 << bit);
         net.MarkEdge(current, next, kRouted, hop);
-        Point* reached = net.Node(next);
-        if (reached->state == kNormal || reached->state == kVisited)
-        {
-            reached->state = kVisited;
-            reached->time = hop;
-        }
+        net.MarkNode(next, kVisited, hop);
         current = next;
         if (current == to)
             return;
