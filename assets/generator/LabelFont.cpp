@@ -13,8 +13,6 @@
 namespace assetgen
 {
 
-const char* const kLabelTypeface = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
-
 namespace
 {
 
@@ -60,7 +58,7 @@ bool MakeLabelFont(const std::string& typefaceFile, wxImage& sheet, std::string&
     }
     if (FT_New_Face(type.library, typefaceFile.c_str(), 0, &type.face) != 0)
     {
-        error = "cannot read the typeface " + typefaceFile + " (Debian's fonts-dejavu-core has it)";
+        error = "cannot read the typeface " + typefaceFile;
         return false;
     }
     FT_Face face = type.face;

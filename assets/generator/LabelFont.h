@@ -18,9 +18,6 @@ constexpr int kFontCellHeight = 40;
 constexpr int kFontSheetWidth = 512;
 constexpr int kFontSheetHeight = 512;
 
-// The typeface file the sheet is drawn from, as Debian's fonts-dejavu-core installs it.
-extern const char* const kLabelTypeface;
-
 // Draws the sheet from the typeface file: white glyphs whose anti-aliased coverage is their
 // alpha, on a transparent background, each framed by an upper-left marker pixel (colour of
 // pixel (0, 0)) and a lower-right marker pixel (colour of pixel (1, 0)), with pixel (2, 0)

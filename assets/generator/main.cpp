@@ -29,11 +29,13 @@ bool Save(wxImage& image, const wxString& folder, const char* name, wxBitmapType
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 4)
     {
-        fprintf(stderr, "usage: %s <bitmaps folder>\n", argv[0]);
+        fprintf(stderr, "usage: %s <bitmaps folder> <label typeface file> <Debian package holding it>\n", argv[0]);
         return 2;
     }
+    const std::string typefaceFile = argv[2];
+    const std::string typefacePackage = argv[3];
     wxInitializer toolkit; // the console part only: no display is needed
     if (!toolkit.IsOk())
     {
@@ -80,9 +82,9 @@ int main(int argc, char** argv)
 
     wxImage font;
     std::string error;
-    if (!MakeLabelFont(kLabelTypeface, font, error))
+    if (!MakeLabelFont(typefaceFile, font, error))
     {
-        fprintf(stderr, "assetgen: label font: %s\n", error.c_str());
+        fprintf(stderr, "assetgen: label font: %s (Debian's %s has it)\n", error.c_str(), typefacePackage.c_str());
         ok = false;
     }
     else
