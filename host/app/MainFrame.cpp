@@ -18,6 +18,11 @@
 #include "HtmlPages.h"
 #include "KeyCommands.h"
 #include "PluginCalls.h"
+#include "Settings.h"
+#include "StatusLine.h"
+
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
 
 MainFrame::MainFrame(wxWindow* parent)
     : MainFrameBase(parent, wxID_ANY, _("Nodeweave Visualisation"), wxDefaultPosition, wxSize(1000, 660),
@@ -93,7 +98,32 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
     const int index = event.GetId() - 1;
     if (index < 0 || !m_registry.Get(static_cast<size_t>(index)))
         return;
+    ShowNetwork(static_cast<size_t>(index));
+}
 
+bool MainFrame::ChooseNetwork(const wxString& name)
+{
+    const wxArrayString names = m_registry.GetNames();
+    for (size_t k = 0; k < names.size(); ++k)
+        if (names[k] == name)
+        {
+            ShowNetwork(k);
+            return true;
+        }
+    return false;
+}
+
+wxString MainFrame::StartNetwork() const
+{
+    const wxArrayString names = m_registry.GetNames();
+    if (names.IsEmpty())
+        return wxEmptyString;
+    const wxString last = Settings::Read("network");
+    return names.Index(last) != wxNOT_FOUND ? last : names[0];
+}
+
+void MainFrame::ShowNetwork(size_t index)
+{
     timer::SetPlaying(false);
     timer::SetRotating(false);
     ResetAnimation();
@@ -121,6 +151,7 @@ void MainFrame::OnPluginMenu(wxCommandEvent& event)
             m_htmlWindow->SetPage("<html><body bgcolor=\"#ffffcc\"></body></html>");   // the pane's own colour
     }
 
+    Settings::Write("network", plugincalls::GetName(active));
     ReloadNetwork();
     RebuildScene();
 }
@@ -165,6 +196,7 @@ wxWindow* MainFrame::GetMainWindow() { return this; }
 
 void MainFrame::ReloadNetwork()
 {
+    m_statusStale = true;
     ClearOwned(g_points);
     ClearOwned(g_lines);
     if (IPlugin* active = m_registry.GetActive())
@@ -177,3 +209,45 @@ void MainFrame::ResetAnimationParts(bool resetTime, bool resetDrawing)
 {
     ClockCommands::ResetAnimationParts(resetTime, resetDrawing);
 }
+
+namespace
+{
+// The list that follows a caption in the strip ("Topology: ", "Routing: "), as the plug-ins lay
+// them out; empty where there is none.
+wxString ListAfterCaption(wxWindow* frame, const wxString& caption)
+{
+    bool seen = false;
+    for (wxWindow* child : frame->GetChildren())
+    {
+        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
+            seen = text->IsShown() && text->GetLabel().Strip(wxString::both) == caption;
+        else if (wxComboBox* list = dynamic_cast<wxComboBox*>(child); list && seen)
+            return list->GetValue();
+    }
+    return wxEmptyString;
+}
+} // namespace
+
+void MainFrame::UpdateStatusLine()
+{
+    const int step = StatusLine::StepAt(timer::GetCurrentTime(), timer::GetMaxTime());
+    if (!m_statusStale && step == m_statusStep)
+        return;
+    StatusLine::StripTexts strip;
+    if (IPlugin* active = m_registry.GetActive())
+    {
+        strip.network = plugincalls::GetName(active);
+        strip.topology = ListAfterCaption(this, _("Topology:"));
+        strip.routing = ListAfterCaption(this, _("Routing:"));
+    }
+    const wxString text = StatusLine::Describe(strip, g_points, g_lines, timer::GetCurrentTime());
+    m_statusStale = false;
+    m_statusStep = step;
+    if (text != m_statusText)
+    {
+        m_statusText = text;
+        SetStatusText(text);
+    }
+}
+
+wxString MainFrame::GetStatusLine() const { return m_statusText; }

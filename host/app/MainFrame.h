@@ -28,6 +28,14 @@ public:
 
     virtual void EditColour(wxColour& colour);
 
+    // Shows the network of that menu name, as its menu item does; false for no such network.
+    bool ChooseNetwork(const wxString& name);
+    // The network a start shows: the one last shown in an earlier run where there still is
+    // one, else the first of the menu; none when there are no plug-ins.
+    wxString StartNetwork() const;
+    // What the status line says now.
+    wxString GetStatusLine() const;
+
     // What tests and the benchmark inspect.
     size_t GetPluginCount() const { return m_registry.GetCount(); }
     IPlugin* GetActivePlugin() const { return m_registry.GetActive(); }
@@ -75,6 +83,7 @@ protected:
     void OnBackground(wxCommandEvent& event) override;
     void OnDrawingEffect(wxCommandEvent& event) override;
     void OnLabels(wxCommandEvent& event) override;
+    void OnDimTheRest(wxCommandEvent& event) override;
     void OnPauseButton(wxCommandEvent& event) override;
     void OnSpeedSlider(wxScrollEvent& event) override;
     void OnRotateButton(wxCommandEvent& event) override;
@@ -87,6 +96,9 @@ protected:
 
 private:
     void FillPluginMenu();
+    void ShowNetwork(size_t index);
+    // The status line after a frame: rebuilt when the records changed, else only its step.
+    void UpdateStatusLine();
     // The captured animation as one animated GIF at path, with progress and Cancel.
     void WriteAnimatedGif(const wxString& path, const PictureEncoder& pictures, int count);
     // The window's least size: nothing of the tool bar, the view or the strip cut off.
@@ -108,4 +120,7 @@ private:
     bool m_viewClosed = false;
     ViewDevice m_viewDevice;
     void* m_viewHandle = nullptr;   // the native window the 3D device draws into
+    bool m_statusStale = true;      // the records changed since the status line was made
+    int m_statusStep = -1;
+    wxString m_statusText;
 };

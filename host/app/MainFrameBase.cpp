@@ -128,6 +128,8 @@ void MainFrameBase::BuildMenus()
     AddMenuItem(m_menuEffects, wxID_ANY, _("Drawing Effect"), "Alt+D", wxITEM_CHECK, &MainFrameBase::OnDrawingEffect);
     AddMenuItem(m_menuEffects, wxID_ANY, _("Labels"), "Alt+L", wxITEM_CHECK, &MainFrameBase::OnLabels);
     m_menuEffects->Check(m_menuBindings.back().id, true);
+    AddMenuItem(m_menuEffects, wxID_ANY, _("Dim the Rest"), "", wxITEM_CHECK, &MainFrameBase::OnDimTheRest);
+    m_menuEffects->Check(m_menuBindings.back().id, true);
 
     m_menubar->Append(m_menuFile, _("&File"));
     m_menubar->Append(m_menuPlugins, _("&Plugins"));

@@ -88,6 +88,7 @@ protected:
     virtual void OnBackground(wxCommandEvent& event) { event.Skip(); }
     virtual void OnDrawingEffect(wxCommandEvent& event) { event.Skip(); }
     virtual void OnLabels(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnDimTheRest(wxCommandEvent& event) { event.Skip(); }
     virtual void OnPauseButton(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSpeedSlider(wxScrollEvent& event) { event.Skip(); }
     virtual void OnRotateButton(wxCommandEvent& event) { event.Skip(); }

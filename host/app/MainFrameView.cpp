@@ -67,7 +67,11 @@ void MainFrame::ShutDownView()
 void MainFrame::RebuildScene()
 {
     if (SceneBuilder* builder = CurrentBuilder())
+    {
+        builder->SetPixelScale(static_cast<float>(m_viewPanel->GetContentScaleFactor()));
         builder->RebuildScene(g_points, g_lines, *timer::ActiveCamera());
+    }
+    UpdateStatusLine();
 }
 
 wxImage MainFrame::CaptureView() const
@@ -222,6 +226,15 @@ void MainFrame::OnLabels(wxCommandEvent&)
     if (wxMenuItem* item = FindViewItem(_("&Effects"), _("Labels")))
     {
         LabelsEnabled = item->IsChecked();
+        RebuildScene();
+    }
+}
+
+void MainFrame::OnDimTheRest(wxCommandEvent&)
+{
+    if (wxMenuItem* item = FindViewItem(_("&Effects"), _("Dim the Rest")))
+    {
+        DimTheRestEnabled = item->IsChecked();
         RebuildScene();
     }
 }

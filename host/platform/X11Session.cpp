@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include <X11/Xlib.h>
 #include <gtk/gtk.h>
 
 bool StartToolkitOnX11(int& argc, char** argv, std::string* whyNot)
@@ -10,10 +11,16 @@ bool StartToolkitOnX11(int& argc, char** argv, std::string* whyNot)
     // In a Wayland session GTK would open its windows on Wayland, where the view panel has no X
     // window for the engine and would stay empty without a word; XWayland serves X11 there.
     gdk_set_allowed_backends("x11");
-    // The toolkit sets the locale up itself and asks GTK not to; that wish must come first.
-    gtk_disable_setlocale();
-    if (gtk_init_check(&argc, &argv))
+    // GTK itself is started by the toolkit, which first asks it to leave the locale alone; a
+    // start here would make that request come too late (and GTK say so on every run). Whether
+    // X can be reached is asked of X directly.
+    (void)argc;
+    (void)argv;
+    if (Display* display = XOpenDisplay(nullptr))
+    {
+        XCloseDisplay(display);
         return true;
+    }
     if (whyNot)
     {
         const char* display = std::getenv("DISPLAY");

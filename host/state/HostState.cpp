@@ -13,6 +13,7 @@ irr::scene::ISceneManager* g_sceneManager = nullptr;
 
 bool SkyBoxEnabled = false;
 bool LabelsEnabled = true;
+bool DimTheRestEnabled = true;
 
 irr::s32 g_lineNodeId = 99;
 
@@ -26,7 +27,7 @@ wxColour RoutedLineColour(255, 128, 0, 0);
 wxColour NestedPointColour(255, 0, 0, 255);
 wxColour NestedLineColour(255, 0, 0, 0);
 wxColour NormalLabelColour(255, 255, 255, 255);
-wxColour VisitedLabelColour(64, 64, 64, 255);
+wxColour VisitedLabelColour(255, 230, 80, 255);
 
 void SetDefaultColours()
 {
@@ -38,7 +39,7 @@ void SetDefaultColours()
     RoutedLineColour.Set(255, 128, 0, 0);
     BackgroundColour.Set(90, 90, 140, 255);
     NormalLabelColour.Set(255, 255, 255, 255);
-    VisitedLabelColour.Set(64, 64, 64, 255);
+    VisitedLabelColour.Set(255, 230, 80, 255);
 }
 
 void ResetHostState()
@@ -46,6 +47,7 @@ void ResetHostState()
     timer::ResetValues();
     SetDefaultColours();
     LabelsEnabled = true;
+    DimTheRestEnabled = true;
     SkyBoxEnabled = false;
     g_creationParams = irr::SIrrlichtCreationParameters();
 }

@@ -18,6 +18,8 @@ extern irr::scene::ISceneManager* g_sceneManager;
 
 extern bool SkyBoxEnabled;
 extern bool LabelsEnabled;
+// While a route or an embedding is shown, the rest of the network fades toward the background.
+extern bool DimTheRestEnabled;
 
 // Scene node id of the next line node; grows for the whole run.
 extern irr::s32 g_lineNodeId;

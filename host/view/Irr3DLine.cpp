@@ -11,8 +11,11 @@ irr3DLine::irr3DLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s
       m_start(new core::vector3df(start)),
       m_end(new core::vector3df(end))
 {
-    // Edges keep their role colour whatever the light does.
+    // Edges keep their role colour whatever the light does. They leave the depth buffer alone:
+    // a route drawn thick after them is then never cut into dashes by plain links crossing in
+    // front of it, while spheres still hide what is behind them.
     m_material.Lighting = false;
+    m_material.ZWriteEnable = false;
     // The node's box is a fixed one around the origin, not around the segment, so the scene
     // manager's box test would hide every edge whenever the origin leaves the view (close-ups,
     // networks far from it). The driver clips the segment to the view anyway.

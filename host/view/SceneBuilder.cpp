@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <tuple>
+#include <unordered_set>
 
 #include "Clock.h"
 #include "HostState.h"
 #include "Irr3DLine.h"
 #include "LabelBillboard.h"
+#include "Legibility.h"
+#include "ThickLines.h"
 
 using namespace irr;
 
@@ -62,11 +67,60 @@ video::SColor LineColour(int visibleState)
     }
 }
 
+video::SColor LabelColour(int visibleState)
+{
+    video::SColor colour;
+    switch (visibleState)
+    {
+    case 1: colour = ToSColor(SelectedPointColour); break;
+    case 2: colour = ToSColor(NestedPointColour); break;
+    case 3: colour = ToSColor(VisitedLabelColour); break;
+    default: colour = ToSColor(NormalLabelColour); break;
+    }
+    return Legibility::Readable(colour, ToSColor(BackgroundColour));
+}
+
 } // namespace SceneRoles
+
+namespace
+{
+
+// The labels shown last frame, whichever device drew it: a repaint makes a new builder, and
+// the labels must not jump because of it.
+long s_framesDrawn = 0;
+
+LabelPlacement::Placer& LabelPlacer()
+{
+    static LabelPlacement::Placer placer;
+    return placer;
+}
+
+// A segment's two ends, either way round, as whole record coordinates.
+using Segment = std::tuple<int, int, int, int, int, int>;
+Segment SegmentOf(const Line& l)
+{
+    Segment a{l.from->x, l.from->y, l.from->z, l.to->x, l.to->y, l.to->z};
+    Segment b{l.to->x, l.to->y, l.to->z, l.from->x, l.from->y, l.from->z};
+    return std::min(a, b);
+}
+struct SegmentHash
+{
+    size_t operator()(const Segment& s) const
+    {
+        size_t h = 0;
+        for (int v : {std::get<0>(s), std::get<1>(s), std::get<2>(s), std::get<3>(s), std::get<4>(s), std::get<5>(s)})
+            h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+        return h;
+    }
+};
+
+} // namespace
 
 using SceneRoles::ToEngine;
 
 SceneBuilder::SceneBuilder(IrrlichtDevice* device) : m_device(device) {}
+
+long SceneBuilder::FramesDrawn() { return s_framesDrawn; }
 
 SceneBuilder::~SceneBuilder()
 {
@@ -132,20 +186,100 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     camera.GetEye(&eyeX, &eyeY, &eyeZ);
     const core::vector3df eye = ToEngine(eyeX, eyeY, eyeZ);
     const core::vector3df target = ToEngine(camera.targetX, camera.targetY, camera.targetZ);
-    m_view = SphereDetail::ViewOf(eye, target, static_cast<float>(m_driver->getCurrentRenderTargetSize().Height));
 
-    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
+    m_view = SphereDetail::ViewOf(eye, target, static_cast<float>(m_driver->getCurrentRenderTargetSize().Height),
+                                  static_cast<float>(m_driver->getCurrentRenderTargetSize().Width));
+
+    // While a route or an embedding is shown, everything not on it steps back. A segment drawn
+    // in a role is drawn once, thick and last; a plain twin under it would only show through as
+    // dashes. Labels keep clear of those segments.
+    bool somethingShown = false;
+    std::unordered_set<Segment, SegmentHash> marked;
+    std::vector<LabelPlacement::Segment> keepClear;
+    const float thickHalf = SceneLook::kThickLinePixels * m_pixelScale / 2.0f;
+    for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
+    {
+        const Line* l = node->GetData();
+        somethingShown = somethingShown || l->state != 0;
+        if (l->state == 0 || SceneRoles::VisibleState(l->state, l->time, now) == 0 ||
+            (revealing && !(progress > l->drawOrder)))
+            continue;
+        marked.insert(SegmentOf(*l));
+        LabelPlacement::Segment onScreen{0, 0, 0, 0, thickHalf + m_pixelScale};
+        float depth = 0.0f;
+        if (SphereDetail::Project(m_view, ToEngine(l->from->x, l->from->y, l->from->z), &onScreen.x0, &onScreen.y0, &depth) &&
+            SphereDetail::Project(m_view, ToEngine(l->to->x, l->to->y, l->to->z), &onScreen.x1, &onScreen.y1, &depth))
+            keepClear.push_back(onScreen);
+    }
+    const bool dim = DimTheRestEnabled && somethingShown;
+
+    std::vector<LabelPlacement::Candidate> wanted;
+    std::vector<const Point*> labelled;
+    const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
+    float nearest = std::numeric_limits<float>::max();
+    int index = 0;
+    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext(), ++index)
     {
         const Point* p = node->GetData();
         if (revealing && !(progress > p->drawOrder))
             continue;
         const int shown = SceneRoles::VisibleState(p->state, p->time, now);
-        AddNodeSphere(p->x, p->y, p->z, shown);
-        if (LabelsEnabled)
-            AddNodeLabel(p->x, p->y, p->z, p->label, shown);
+        AddNodeSphere(p->x, p->y, p->z, shown, dim && shown == 0);
+        if (!LabelsEnabled || p->label.empty())
+            continue;
+        const core::vector3df centre = ToEngine(p->x, p->y, p->z);
+        LabelPlacement::Candidate c;
+        float depth = 0.0f;
+        if (!SphereDetail::Project(m_view, centre, &c.x, &c.y, &depth))
+            continue;
+        nearest = std::min(nearest, depth);
+        const core::dimension2du text = LabelFont()->GetFont()->getDimension(p->label.wc_str());
+        if (text.Height == 0)
+            continue;
+        // Clear of the node's own sphere, diagonally, and of the thick lines through the node, so
+        // that a route leaves at least one corner free.
+        c.reach = std::max(0.7f * SphereDetail::kRadius * SphereDetail::kScale * m_view.pixelsPerUnitAtOne / depth,
+                           thickHalf + 2.0f * m_pixelScale) + 2.0f * m_pixelScale;
+        c.key = index;
+        c.width = labelHeight * text.Width / text.Height;
+        c.height = labelHeight;
+        if (shown == 1)
+            c.rank = LabelPlacement::kEnd;
+        else if (shown != 0)
+        {
+            c.rank = LabelPlacement::kOnPicture;
+            c.order = static_cast<float>(p->time);
+        }
+        else
+            c.order = depth;
+        wanted.push_back(c);
+        labelled.push_back(p);
     }
+    m_labelDepth = std::max(2.0f, nearest - 2.0f * SphereDetail::kRadius * SphereDetail::kScale);
+    m_labels.wanted = static_cast<int>(wanted.size());
+    m_labels.drawn = 0;
+    if (!LabelsEnabled)
+        LabelPlacer().Reset();
+    else
+        for (const LabelPlacement::Placed& placed : LabelPlacer().Place(wanted, keepClear, m_view.width, m_view.height))
+        {
+            const Point* p = labelled[placed.index];
+            const int shown = SceneRoles::VisibleState(p->state, p->time, now);
+            AddNodeLabel(placed, wanted[placed.index], p->label, shown, dim && shown == 0);
+            ++m_labels.drawn;
+        }
 
     m_scene->addCameraSceneNode(nullptr, eye, target, -1, true);
+
+    ThickLineNode* thick = nullptr;
+    if (!marked.empty())
+        thick = new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view,
+                                  thickHalf, true);
+    // On a screen with more pixels per unit, a one-pixel line would look half as thick.
+    ThickLineNode* plain = nullptr;
+    if (m_pixelScale >= 1.5f)
+        plain = new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale / 2.0f, false);
+    const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
 
     for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
     {
@@ -154,9 +288,28 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         maxDrawOrder = std::max(maxDrawOrder, static_cast<int>(l->drawOrder));
         if (revealing && !(progress > l->drawOrder))
             continue;
-        AddLine(l->from->x, l->from->y, l->from->z, l->to->x, l->to->y, l->to->z,
-                SceneRoles::VisibleState(l->state, l->time, now));
+        const int shown = SceneRoles::VisibleState(l->state, l->time, now);
+        const core::vector3df a = ToEngine(l->from->x, l->from->y, l->from->z);
+        const core::vector3df b = ToEngine(l->to->x, l->to->y, l->to->z);
+        if (shown != 0)
+        {
+            thick->Add(a, b, SceneRoles::LineColour(shown));
+            continue;
+        }
+        if (!marked.empty() && marked.count(SegmentOf(*l)))
+            continue;
+        video::SColor colour = SceneRoles::LineColour(0);
+        if (dim)
+            colour = Legibility::Toward(colour, background, SceneLook::kDimmedShapes);
+        if (plain)
+            plain->Add(a, b, colour);
+        else
+            AddLine(a.X, a.Y, a.Z, b.X, b.Y, b.Z, colour);
     }
+    if (thick)
+        thick->drop();
+    if (plain)
+        plain->drop();
 
     timer::SetMaxTime(maxTime);
     timer::SetDrawTarget(maxDrawOrder);
@@ -174,6 +327,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     m_device->getSceneManager()->drawAll();
     m_driver->endScene();
     m_hasDrawn = true;
+    ++s_framesDrawn;
 }
 
 scene::IMesh* SceneBuilder::SphereMesh(int level)
@@ -208,7 +362,7 @@ scene::IMesh* SceneBuilder::SphereMesh(int level)
     return m_sphereMeshes[level];
 }
 
-void SceneBuilder::AddNodeSphere(float x, float y, float z, int visibleState)
+void SceneBuilder::AddNodeSphere(float x, float y, float z, int visibleState, bool dimmed)
 {
     // A sphere a few pixels wide looks the same with far fewer triangles, and of those only
     // the half facing the camera; close up it keeps every one of them.
@@ -224,29 +378,52 @@ void SceneBuilder::AddNodeSphere(float x, float y, float z, int visibleState)
         sphere->setRotation((m_view.eye - centre).getHorizontalAngle());
     const float scale = SphereDetail::kScale;
     sphere->setScale(core::vector3df(scale, scale, scale));
-    sphere->getMaterial(0).EmissiveColor = SceneRoles::SphereColour(visibleState);
+    video::SColor colour = SceneRoles::SphereColour(visibleState);
+    sphere->getMaterial(0).EmissiveColor = colour;
+    if (dimmed)
+    {
+        // The light's share of the sphere's look steps back as well as its own colour.
+        const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
+        video::SMaterial& material = sphere->getMaterial(0);
+        material.EmissiveColor = Legibility::Toward(colour, background, SceneLook::kDimmedShapes);
+        material.DiffuseColor = Legibility::Toward(material.DiffuseColor, video::SColor(255, 0, 0, 0), SceneLook::kDimmedShapes);
+        material.AmbientColor = Legibility::Toward(material.AmbientColor, video::SColor(255, 0, 0, 0), SceneLook::kDimmedShapes);
+    }
     sphere->setMaterialFlag(video::EMF_LIGHTING, true);
 }
 
-void SceneBuilder::AddNodeLabel(float x, float y, float z, const wxString& text, int visibleState)
+void SceneBuilder::AddNodeLabel(const LabelPlacement::Placed& place, const LabelPlacement::Candidate& box,
+                                const wxString& text, int visibleState, bool dimmed)
 {
-    const video::SColor upper = SceneRoles::ToSColor(NormalLabelColour);
-    const video::SColor lower = SceneRoles::LabelLowerColour(visibleState);
+    video::SColor colour = SceneRoles::LabelColour(visibleState);
+    if (dimmed)
+    {
+        const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
+        colour = Legibility::Readable(Legibility::Toward(colour, background, SceneLook::kDimmedLabels), background);
+    }
+    // The billboard faces the camera in front of every node, sized so that it covers exactly the
+    // box placed on screen: placed labels never overlap, so each is read whole, and no sphere or
+    // link cuts it. It writes no depth, so a route drawn after it still shows over it.
+    const float depth = m_labelDepth;
+    const float units = depth / m_view.pixelsPerUnitAtOne;
+    const core::vector3df centre = m_view.eye + m_view.forward * depth +
+                                   m_view.right * ((place.left + box.width / 2.0f - m_view.width / 2.0f) * units) -
+                                   m_view.up * ((place.top + box.height / 2.0f - m_view.height / 2.0f) * units);
     const video::SColor white(255, 255, 255, 255);
     // A text billboard drawn as the engine draws one, over the inked part of each letter only;
     // labels crowd the picture, and their blank margins were most of the renderer's work.
     LabelBillboard* label = new LabelBillboard(m_scene->getRootSceneNode(), m_scene, -1, LabelFont(), text.wc_str(),
-                                               core::vector3df(y + 10.0f, z + 10.0f, x - 10.0f),
-                                               core::dimension2df(9.0f * text.length(), 27.0f), white, white);
-    label->setColor(upper, lower);
+                                               centre, core::dimension2df(box.width * units, box.height * units),
+                                               white, white);
+    label->setColor(colour, colour);
+    label->setName(text.utf8_str().data()); // which node's it is, for whoever inspects a scene
     label->drop();
 }
 
-void SceneBuilder::AddLine(float ax, float ay, float az, float bx, float by, float bz, int visibleState)
+void SceneBuilder::AddLine(float ax, float ay, float az, float bx, float by, float bz, video::SColor colour)
 {
-    irr3DLine* line = new irr3DLine(m_scene->getRootSceneNode(), m_scene, g_lineNodeId++,
-                                    ToEngine(ax, ay, az), ToEngine(bx, by, bz),
-                                    SceneRoles::LineColour(visibleState));
+    irr3DLine* line = new irr3DLine(m_scene->getRootSceneNode(), m_scene, g_lineNodeId++, core::vector3df(ax, ay, az),
+                                    core::vector3df(bx, by, bz), colour);
     line->drop();
 }
 

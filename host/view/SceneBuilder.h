@@ -6,6 +6,7 @@
 #include <wx/colour.h>
 #include <wx/image.h>
 
+#include "LabelPlacement.h"
 #include "SphereDetail.h"
 #include "weavekit/Records.h"
 
@@ -21,6 +22,8 @@ int VisibleState(int state, int time, float currentTime);
 irr::video::SColor SphereColour(int visibleState);
 irr::video::SColor LabelLowerColour(int visibleState);
 irr::video::SColor LineColour(int visibleState);
+// A label's text colour for its visible state: the role's colour, made readable on the background.
+irr::video::SColor LabelColour(int visibleState);
 // Record coordinates (x, y, z with z up) to the engine's (X, Y up, Z): (y, z, x).
 inline irr::core::vector3df ToEngine(float x, float y, float z) { return irr::core::vector3df(y, z, x); }
 }
@@ -28,6 +31,18 @@ inline irr::core::vector3df ToEngine(float x, float y, float z) { return irr::co
 // File names of the label font and of the sky box faces, relative to the working directory.
 extern const char* const LabelFontFile;
 extern const char* const SkyBoxFiles[6]; // back, front, right, left, down, up
+
+// How the picture stresses a route or an embedding.
+namespace SceneLook
+{
+// Routed and nested lines, in screen pixels at scale 1.
+constexpr float kThickLinePixels = 3.0f;
+// A label's height on screen at scale 1: its capitals about 11 pixels high.
+constexpr float kLabelPixels = 19.0f;
+// How far the rest of the network moves toward the background while something is shown.
+constexpr float kDimmedShapes = 0.6f;
+constexpr float kDimmedLabels = 0.3f;
+}
 
 // Draws frames with one device. Every frame empties the scene and creates every scene node
 // afresh; only the engine's resources (the sphere meshes, the label font and where its
@@ -44,16 +59,32 @@ public:
     irr::IrrlichtDevice* GetDevice() const { return m_device; }
     // Whether a frame has been drawn with this device, so its back buffer holds a picture.
     bool HasDrawn() const { return m_hasDrawn; }
+    // Frames drawn by every builder of this run; for whoever checks when frames are drawn.
+    static long FramesDrawn();
 
     // One complete frame: rebuilds the scene from the lists, writes the animation bounds
     // and the playing switch back to the clock and the target to the camera, draws and
     // presents it.
     void RebuildScene(const PointList& points, const LineList& lines, Camera& camera);
 
+    // Screen pixels per unit of the toolkit's sizes (2 on a screen at scale 2): lines and
+    // labels keep their look on every screen.
+    void SetPixelScale(float scale) { m_pixelScale = scale > 0.0f ? scale : 1.0f; }
+
+    // What the last frame did with the labels; for whoever measures or tests it.
+    struct LabelCount
+    {
+        int wanted = 0; // nodes drawn with labels on
+        int drawn = 0;
+    };
+    LabelCount LastLabels() const { return m_labels; }
+
 private:
-    void AddNodeSphere(float x, float y, float z, int visibleState);
-    void AddNodeLabel(float x, float y, float z, const wxString& text, int visibleState);
-    void AddLine(float ax, float ay, float az, float bx, float by, float bz, int visibleState);
+    void AddNodeSphere(float x, float y, float z, int visibleState, bool dimmed);
+    // A label on screen where it was placed (pixels).
+    void AddNodeLabel(const LabelPlacement::Placed& place, const LabelPlacement::Candidate& box, const wxString& text,
+                      int visibleState, bool dimmed);
+    void AddLine(float ax, float ay, float az, float bx, float by, float bz, irr::video::SColor colour);
     void AddSkyBox();
     LabelGlyphs* LabelFont();
     irr::scene::IMesh* SphereMesh(int level);
@@ -65,6 +96,9 @@ private:
     SphereDetail::View m_view; // of the frame being built
     LabelGlyphs* m_glyphs = nullptr;
     bool m_hasDrawn = false;
+    float m_pixelScale = 1.0f;
+    LabelCount m_labels;
+    float m_labelDepth = 1.0f; // where this frame's labels stand: in front of every node
 };
 
 // The device's last drawn frame (its back buffer) as a toolkit image; invalid without one.

@@ -30,7 +30,7 @@ const float kTolerancePixels = 0.5f;
 
 } // namespace
 
-View ViewOf(const core::vector3df& eye, const core::vector3df& target, float pictureHeight)
+View ViewOf(const core::vector3df& eye, const core::vector3df& target, float pictureHeight, float pictureWidth)
 {
     View view;
     view.eye = eye;
@@ -41,7 +41,28 @@ View ViewOf(const core::vector3df& eye, const core::vector3df& target, float pic
     // The engine's cameras see PI / 2.5 from the top of the picture to the bottom.
     const float halfField = core::PI / 2.5f / 2.0f;
     view.pixelsPerUnitAtOne = pictureHeight / 2.0f / std::tan(halfField);
+    view.width = pictureWidth;
+    view.height = pictureHeight;
+    // As the engine's look-at matrix builds them, with the world's Y up.
+    view.right = core::vector3df(0.0f, 1.0f, 0.0f).crossProduct(view.forward);
+    if (view.right.getLengthSQ() == 0.0f)
+        view.right.set(1.0f, 0.0f, 0.0f);
+    view.right.normalize();
+    view.up = view.forward.crossProduct(view.right);
     return view;
+}
+
+bool Project(const View& view, const core::vector3df& point, float* x, float* y, float* depth)
+{
+    const core::vector3df offset = point - view.eye;
+    const float d = offset.dotProduct(view.forward);
+    if (d <= 0.0f)
+        return false;
+    const float scale = view.pixelsPerUnitAtOne / d;
+    *x = view.width / 2.0f + offset.dotProduct(view.right) * scale;
+    *y = view.height / 2.0f - offset.dotProduct(view.up) * scale;
+    *depth = d;
+    return true;
 }
 
 float ScreenRadius(const View& view, const core::vector3df& centre, float radius)

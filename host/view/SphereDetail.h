@@ -29,12 +29,21 @@ struct View
 {
     irr::core::vector3df eye;
     irr::core::vector3df forward;    // unit vector from the eye toward the target
+    irr::core::vector3df right;      // unit vectors of the picture's x (rightward) and y (upward)
+    irr::core::vector3df up;
     float pixelsPerUnitAtOne = 0.0f; // on-screen pixels of one world unit at depth one
+    float width = 0.0f;              // of the picture, in pixels
+    float height = 0.0f;
 };
 
-// A camera with the engine's default field of view, looking from eye at target into a
-// picture the given number of pixels high.
-View ViewOf(const irr::core::vector3df& eye, const irr::core::vector3df& target, float pictureHeight);
+// A camera with the engine's default field of view and up direction, looking from eye at
+// target into a picture the given number of pixels high (and wide).
+View ViewOf(const irr::core::vector3df& eye, const irr::core::vector3df& target, float pictureHeight,
+            float pictureWidth = 0.0f);
+
+// Where a point shows in the picture, in pixels from its top left, and its depth along the line
+// of sight; false for a point level with or behind the eye.
+bool Project(const View& view, const irr::core::vector3df& point, float* x, float* y, float* depth);
 
 // Largest on-screen radius, in pixels, of a sphere; one that reaches the eye's plane is
 // infinitely large.

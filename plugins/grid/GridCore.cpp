@@ -148,11 +148,25 @@ private:
                         }
                     }
                     Point* node = new Point(i, j, k, m_spacing * i, m_spacing * j, m_spacing * k);
+                    if (OnRing())
+                    {
+                        // A ring of one dimension is drawn as a circle, so that going round from
+                        // the last node to the first is a step to a neighbour, as it is.
+                        const double radius = RingRadius();
+                        const double angle = 2.0 * M_PI * i / m_params.length;
+                        node->x = static_cast<wxInt32>(std::lround(radius + radius * std::cos(angle)));
+                        node->y = static_cast<wxInt32>(std::lround(radius + radius * std::sin(angle)));
+                        node->z = 0;
+                    }
                     node->state = chosen ? 1 : 0;
                     m_points->Append(node);
                     m_nodes.push_back(node);
                 }
     }
+
+    bool OnRing() const { return m_params.torus && m_params.dimension == 1 && m_params.length >= 3; }
+    // The circle spans about as much of the view as the row of the longest ring would.
+    double RingRadius() const { return 160.0; }
 
     void MirrorX()
     {
@@ -190,8 +204,10 @@ private:
     {
         const int n = m_size[axis];
         const double s = m_params.spacing;
-        const double bulge = s / 4;
         const double half = (n - 1) * 0.5 * s;
+        // The arc rises well clear of its row, higher for a longer row, so that a hop round the
+        // ring is seen as one jump and never as a walk along the row beneath it.
+        const double bulge = std::max(0.6 * s, 0.45 * half);
 
         Coord nearEnd{{i, j, k}};
         Coord farEnd{{i, j, k}};
@@ -210,13 +226,13 @@ private:
             {
             case 0:
                 px[t] = m_largestX - static_cast<int>(along);
-                py[t] = static_cast<int>(s * j + out);
-                pz[t] = static_cast<int>(s * k);
+                py[t] = static_cast<int>(s * j);
+                pz[t] = static_cast<int>(s * k + out);
                 break;
             case 1:
-                px[t] = m_largestX - static_cast<int>(s * i + out);
+                px[t] = m_largestX - static_cast<int>(s * i);
                 py[t] = static_cast<int>(along);
-                pz[t] = static_cast<int>(s * k);
+                pz[t] = static_cast<int>(s * k + out);
                 break;
             default:
                 px[t] = m_largestX - static_cast<int>(s * i + out);
@@ -235,6 +251,12 @@ private:
 
     void BuildWrapArcs()
     {
+        if (OnRing())
+        {
+            // On the circle the link from the last node to the first is as short as any other.
+            weave::AppendLine(m_lines, *NodeAt(m_params.length - 1, 0, 0), *NodeAt(0, 0, 0));
+            return;
+        }
         if (m_params.length >= 2)
             for (int j = 0; j < m_params.width; ++j)
                 for (int k = 0; k < m_params.high; ++k)

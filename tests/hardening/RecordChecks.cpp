@@ -49,7 +49,12 @@ int ArcMargin(const Shape& shape)
     case Network::Hypercube:
         return (450 / shape.dimension) / 6 + 1;
     case Network::Torus:
-        return GridSpacing(shape) / 4 + 1;
+    {
+        // Wrap arcs rise 0.6 of the spacing, or 0.45 of half the longest row where that is more.
+        const int s = GridSpacing(shape);
+        const int longest = std::max({shape.length, shape.width, shape.high});
+        return static_cast<int>(std::ceil(std::max(0.6 * s, 0.225 * (longest - 1) * s))) + 1;
+    }
     case Network::Wrapped:
         return shape.dimension > 2 ? static_cast<int>(std::ceil((550 >> shape.dimension) / 2.5)) + 1 : 0;
     case Network::Ccc:

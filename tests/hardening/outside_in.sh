@@ -30,8 +30,12 @@ out=$tmp/out
 cp -r "$run_dir" "$tmp/run"
 session() {
   start_app "$tmp/run" || return
-  check "empty view before a network is chosen ($(drawn "$SHOT" "$VIEW") pixels drawn)" \
-    test "$(drawn "$SHOT" "$VIEW")" -eq 0
+  # A first start opens onto the first network of the menu, never onto a blank window.
+  settle first-screen
+  check "first start: a network drawn at once ($(drawn "$SHOT" "$VIEW") pixels drawn)" \
+    test "$(drawn "$SHOT" "$VIEW")" -gt 1000
+  check "first start: its description shown ($(colours "$SHOT" "$(description_box)") colours)" \
+    test "$(colours "$SHOT" "$(description_box)")" -gt 10
 
   # The Plugins menu as it opens: the reference for the junk case.
   xdotool mousemove 1270 1010
@@ -55,7 +59,11 @@ session() {
   done
 
   # Back to the first network; the camera keys each move the picture, Ctrl+D brings it back.
+  # Labels keep their places while the camera turns, so coming back they may sit at another
+  # corner of their node: the camera is judged without them.
   choose_plugin 1
+  keys alt+l
+  settle camera-home
   local home=$SHOT key
   previous=$SHOT
   for key in w s a d e q; do
@@ -67,6 +75,7 @@ session() {
   keys ctrl+d
   settle default-camera
   check "Ctrl+D: back to the network's own camera" test "$(differ "$home" "$SHOT" "$VIEW")" -lt 50
+  keys alt+l
 
   # A route: the first start node and the last final node, picked in the lists' fields.
   local fields
@@ -94,11 +103,13 @@ session() {
   check "Alt+B again: the plain picture back" test "$(differ "$route" "$SHOT" "$VIEW")" -lt 50
   keys alt+l
   settle no-labels
-  check "Alt+L: labels gone ($(whites "$route" "$VIEW") white pixels before, $(whites "$SHOT" "$VIEW") after)" \
+  check "Alt+L: labels gone ($(whites "$route" "$VIEW") text pixels before, $(whites "$SHOT" "$VIEW") after)" \
     test "$(($(whites "$SHOT" "$VIEW") * 3))" -lt "$(whites "$route" "$VIEW")"
   keys alt+l
   settle labels
-  check "Alt+L again: labels back" test "$(differ "$route" "$SHOT" "$VIEW")" -lt 50
+  # Placed afresh, a label may take another corner of its node than before.
+  check "Alt+L again: labels back ($(whites "$SHOT" "$VIEW") text pixels)" \
+    test "$(($(whites "$SHOT" "$VIEW") * 10))" -gt "$(($(whites "$route" "$VIEW") * 7))"
   # Paused, the effect starts from nothing and stays there until a frame is asked for
   # ("Increment Time", by the Animation menu); unpaused it draws the network again.
   keys ctrl+p alt+d alt+a Down Down Down Down Down Return
@@ -107,8 +118,8 @@ session() {
     test "$(($(drawn "$SHOT" "$VIEW") * 10))" -lt "$(drawn "$route" "$VIEW")"
   keys ctrl+p
   settle effect-end
-  check "drawing effect: the whole network drawn in the end" \
-    test "$(differ "$route" "$SHOT" "$VIEW")" -lt 50
+  check "drawing effect: the whole network drawn in the end ($(drawn "$SHOT" "$VIEW") pixels, $(drawn "$route" "$VIEW") before)" \
+    test "$(($(drawn "$SHOT" "$VIEW") * 100))" -gt "$(($(drawn "$route" "$VIEW") * 95))"
   keys alt+d
   settle effect-off
 

@@ -1,4 +1,7 @@
 // Pictures from the software renderer: the frame builder's picture against the plain scene, every node drawn in full.
+// Labels are placed by the builder and roles stress the picture (thick routes, the rest dimmed),
+// which the plain scene does not do; so the comparison is of the network itself: its spheres at
+// every level of detail and its lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,8 +147,7 @@ Difference Compare(const Picture& a, const Picture& b)
     return d;
 }
 
-// A 10 x 10 x 6 lattice like the largest grid networks, with a route, a nested path and a
-// visited node, and labels like theirs.
+// A 10 x 10 x 6 lattice like the largest grid networks, with labels like theirs.
 void FillLattice(PointList& points, LineList& lines)
 {
     const int spacing = 40;
@@ -153,15 +155,15 @@ void FillLattice(PointList& points, LineList& lines)
         for (int y = 0; y < 10; ++y)
             for (int z = 0; z < 6; ++z)
             {
-                const int state = (y == 3 && z == 2) ? 1 : (x == 6 && z == 4) ? 2 : (x == 2 && y == 7) ? 3 : 0;
+                const int state = 0;
                 points.Append(sceneprobe::NewPoint(x * spacing, y * spacing, z * spacing, state, -1, 0,
                                                    wxString::Format("%d,%d,%d", x, y, z)));
                 if (x + 1 < 10)
                     lines.Append(sceneprobe::NewLine(x * spacing, y * spacing, z * spacing, (x + 1) * spacing,
-                                                     y * spacing, z * spacing, (y == 3 && z == 2) ? 1 : 0));
+                                                     y * spacing, z * spacing));
                 if (y + 1 < 10)
                     lines.Append(sceneprobe::NewLine(x * spacing, y * spacing, z * spacing, x * spacing,
-                                                     (y + 1) * spacing, z * spacing, (x == 6 && z == 4) ? 2 : 0));
+                                                     (y + 1) * spacing, z * spacing));
                 if (z + 1 < 6)
                     lines.Append(sceneprobe::NewLine(x * spacing, y * spacing, z * spacing, x * spacing, y * spacing,
                                                      (z + 1) * spacing));
@@ -231,11 +233,10 @@ TEST_F(FramePictureTest, TheFramesPictureIsThePlainOneToTheEye)
 {
     struct View { const char* name; double polar, azimuth; int distance; bool labels; };
     const View views[] = {
-        {"overview", 0.785, -1.57, 400, true},
-        {"overview without labels", 0.785, -1.57, 400, false},
-        {"half way", 1.1, -0.6, 220, true},
+        {"overview", 0.785, -1.57, 400, false},
+        {"half way", 1.1, -0.6, 220, false},
         {"close up among the nodes", 0.785, -1.57, 60, false},
-        {"from below, far", 2.4, 2.0, 900, true},
+        {"from below, far", 2.4, 2.0, 900, false},
     };
     for (const View& v : views)
     {

@@ -89,6 +89,7 @@ const ItemRow kItems[] = {
     {"&Effects", "Background", "Alt+B", wxITEM_CHECK, false},
     {"&Effects", "Drawing Effect", "Alt+D", wxITEM_CHECK, false},
     {"&Effects", "Labels", "Alt+L", wxITEM_CHECK, true},
+    {"&Effects", "Dim the Rest", "", wxITEM_CHECK, true},
 };
 
 TEST_F(MainWindowTest, TitleSizeAndMenuTitlesInOrder)
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsLabelAcceleratorKindAndCheckState)
                       "Visited Labels...", "-", "Default Colours"}},
         {"&Animation", {"Rotate", "-", "Speed - Slow", "Speed - Normal", "Speed - Fast", "-", "Decrement Time",
                         "Increment Time", "-", "Pause"}},
-        {"&Effects", {"Background", "Drawing Effect", "Labels"}},
+        {"&Effects", {"Background", "Drawing Effect", "Labels", "Dim the Rest"}},
     };
     for (const auto& menuOrder : expectedOrder)
     {

@@ -9,8 +9,10 @@
 #include "HostState.h"
 #include "Clock.h"
 #include "Irr3DLine.h"
+#include "Legibility.h"
 #include "SceneBuilder.h"
 #include "SceneProbe.h"
+#include "ThickLines.h"
 
 using namespace irr;
 using sceneprobe::Census;
@@ -64,18 +66,19 @@ TEST_F(SceneBuilderTest, EveryFrameHoldsOneNodeOfEachKindPerRecord)
         const Census census = Frame();
         EXPECT_EQ(census.lights.size(), 1u);
         EXPECT_EQ(census.spheres.size(), 4u);
-        EXPECT_EQ(census.labels.size(), 4u);
+        EXPECT_EQ(census.labels.size(), 3u) << "the node without a label text has no label";
         EXPECT_EQ(census.cameras.size(), 1u);
-        EXPECT_EQ(census.lines.size(), 3u);
+        EXPECT_EQ(census.lines.size(), 3u) << "at time 0 the routed line is still a plain one";
+        EXPECT_TRUE(census.thickLines.empty());
         EXPECT_TRUE(census.skyBoxes.empty());
         EXPECT_TRUE(census.others.empty());
-        // Creation order: light, the nodes' spheres and labels, camera, lines.
-        ASSERT_EQ(census.all.size(), 13u);
+        // Creation order: light, the nodes' spheres, their placed labels, camera, lines.
+        ASSERT_EQ(census.all.size(), 12u);
         EXPECT_EQ(census.all[0], census.lights[0]);
         EXPECT_EQ(census.all[1], census.spheres[0]);
-        EXPECT_EQ(census.all[2], census.labels[0]);
-        EXPECT_EQ(census.all[9], census.cameras[0]);
-        EXPECT_EQ(census.all[10], census.lines[0]);
+        EXPECT_EQ(census.all[5], census.labels[0]);
+        EXPECT_EQ(census.all[8], census.cameras[0]);
+        EXPECT_EQ(census.all[9], census.lines[0]);
         EXPECT_EQ(m_device->getSceneManager()->getActiveCamera(), census.cameras[0]);
     }
 }
@@ -91,11 +94,26 @@ TEST_F(SceneBuilderTest, NodesSitWhereTheRecordsSayInTheEnginesAxes)
     EXPECT_EQ(census.spheres[1]->getScale(), core::vector3df(1.1f, 1.1f, 1.1f));
     EXPECT_TRUE(census.spheres[1]->getMaterial(0).Lighting);
     EXPECT_FLOAT_EQ(census.spheres[1]->getBoundingBox().MaxEdge.X, 5.0f) << "radius 5";
-    // Labels sit above and beside their node and are 9 units wide per character.
-    EXPECT_EQ(census.labels[2]->getPosition(), core::vector3df(90, 30, -40));
-    EXPECT_EQ(census.labels[2]->getSize(), core::dimension2df(18, 27));
-    // An empty label still has its node (the engine widens a zero width to 1).
-    EXPECT_FLOAT_EQ(census.labels[3]->getSize().Height, 27.0f);
+    // Labels stand in front of every node, a readable height on screen, beside their node.
+    ASSERT_EQ(census.labels.size(), 3u);
+    int eyeX = 0, eyeY = 0, eyeZ = 0;
+    m_camera.GetEye(&eyeX, &eyeY, &eyeZ);
+    const SphereDetail::View view = SphereDetail::ViewOf(
+        core::vector3df(eyeY, eyeZ, eyeX), core::vector3df(m_camera.targetY, m_camera.targetZ, m_camera.targetX), 480, 640);
+    float nodeX = 0, nodeY = 0, nodeDepth = 0, nearest = 1e9f;
+    for (scene::IMeshSceneNode* sphere : census.spheres)
+    {
+        ASSERT_TRUE(SphereDetail::Project(view, sphere->getPosition(), &nodeX, &nodeY, &nodeDepth));
+        nearest = std::min(nearest, nodeDepth);
+    }
+    ASSERT_TRUE(SphereDetail::Project(view, census.spheres[2]->getPosition(), &nodeX, &nodeY, &nodeDepth));
+    float labelX = 0, labelY = 0, labelDepth = 0;
+    ASSERT_TRUE(SphereDetail::Project(view, census.labels[2]->getPosition(), &labelX, &labelY, &labelDepth));
+    EXPECT_LT(labelDepth, nearest);
+    EXPECT_NEAR(census.labels[2]->getSize().Height * view.pixelsPerUnitAtOne / labelDepth, SceneLook::kLabelPixels, 0.01);
+    EXPECT_LT(std::abs(labelX - nodeX), 40.0f);
+    EXPECT_LT(std::abs(labelY - nodeY), 30.0f);
+    EXPECT_GT(std::abs(labelY - nodeY), 5.0f) << "beside its node, not over it";
     EXPECT_EQ(census.lines[1]->GetStart(), core::vector3df(40, 0, 101));
     EXPECT_EQ(census.lines[1]->GetEnd(), core::vector3df(80, 20, -30));
     EXPECT_EQ(census.lines[1]->getPosition(), core::vector3df(0, 0, 0));
@@ -165,9 +183,13 @@ struct ColourCase
     const wxColour* line[3];
 };
 
+// A label's colour as drawn: the role's colour, made readable on the background.
+video::SColor Readable(const wxColour& c) { return Legibility::Readable(Colour(c), Colour(BackgroundColour)); }
+
 TEST_F(SceneBuilderTest, RolesShowOnceTheClockHasPassedTheirStep)
 {
     sceneprobe::FillRecordSet(m_points, m_lines);
+    DimTheRestEnabled = false; // the roles alone; dimming has its own test
     const wxColour* N = &NormalPointColour;
     const wxColour* S = &SelectedPointColour;
     const wxColour* P = &NestedPointColour;
@@ -191,35 +213,139 @@ TEST_F(SceneBuilderTest, RolesShowOnceTheClockHasPassedTheirStep)
         timer::SetCurrentTime(c.time);
         const Census census = Frame();
         ASSERT_EQ(census.spheres.size(), 4u);
-        ASSERT_EQ(census.labels.size(), 4u);
-        ASSERT_EQ(census.lines.size(), 3u);
+        ASSERT_EQ(census.labels.size(), 3u);
         for (int i = 0; i < 4; ++i)
         {
             SCOPED_TRACE(i);
             EXPECT_EQ(census.spheres[i]->getMaterial(0).EmissiveColor, Colour(*c.sphere[i]));
-            EXPECT_EQ(sceneprobe::LabelTop(census.labels[i]), Colour(NormalLabelColour));
-            EXPECT_EQ(sceneprobe::LabelBottom(census.labels[i]), Colour(*c.labelBottom[i]));
+            if (i < 3)
+            {
+                // Placed by priority, so found by the node's text: one colour for the whole label.
+                const char* text[] = {"0", "1", "22"};
+                auto label = std::find_if(census.labels.begin(), census.labels.end(),
+                                          [&](scene::IBillboardTextSceneNode* l) { return std::string(l->getName()) == text[i]; });
+                ASSERT_NE(label, census.labels.end());
+                EXPECT_EQ(sceneprobe::LabelTop(*label), Readable(*c.labelBottom[i]));
+                EXPECT_EQ(sceneprobe::LabelBottom(*label), Readable(*c.labelBottom[i]));
+            }
         }
+        // Plain lines one pixel wide; a line in a role thick, on top, and only once.
+        std::vector<video::SColor> drawn;
+        for (irr3DLine* line : census.lines)
+            drawn.push_back(line->GetColour());
+        for (ThickLineNode* thick : census.thickLines)
+        {
+            EXPECT_TRUE(thick->OnTop());
+            for (u32 k = 0; k < thick->Count(); ++k)
+                drawn.push_back(thick->ColourOf(k));
+        }
+        ASSERT_EQ(drawn.size(), 3u);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(census.lines[i]->GetColour(), Colour(*c.line[i])) << "line " << i;
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), Colour(*c.line[i])),
+                      std::count_if(c.line, c.line + 3, [&](const wxColour* w) { return Colour(*w) == Colour(*c.line[i]); }))
+                << "line " << i;
+        EXPECT_EQ(census.thickLines.empty() ? 0u : census.thickLines[0]->Count(),
+                  static_cast<u32>(std::count_if(c.line, c.line + 3, [&](const wxColour* w) { return w != NL; })));
     }
 }
 
 TEST_F(SceneBuilderTest, ColoursFollowTheRolesAtEveryFrameAlphaIncluded)
 {
     sceneprobe::FillRecordSet(m_points, m_lines);
+    DimTheRestEnabled = false;
     Census census = Frame();
     EXPECT_EQ(census.lines[0]->GetColour(), video::SColor(0, 200, 200, 200)) << "line colours start transparent";
     EXPECT_EQ(census.spheres[0]->getMaterial(0).EmissiveColor, video::SColor(255, 255, 128, 0));
 
     SelectedPointColour.Set(1, 2, 3, 4);
     NormalLineColour.Set(5, 6, 7, 8);
-    NormalLabelColour.Set(9, 10, 11, 12);
+    NormalLabelColour.Set(250, 240, 230, 12);
     census = Frame();
     EXPECT_EQ(census.spheres[0]->getMaterial(0).EmissiveColor, video::SColor(4, 1, 2, 3));
     EXPECT_EQ(census.lines[0]->GetColour(), video::SColor(8, 5, 6, 7));
-    EXPECT_EQ(sceneprobe::LabelTop(census.labels[3]), video::SColor(12, 9, 10, 11));
-    EXPECT_EQ(sceneprobe::LabelBottom(census.labels[3]), video::SColor(12, 9, 10, 11));
+    // Light enough already: the label takes the colour as it is, alpha included.
+    ASSERT_EQ(std::string(census.labels[2]->getName()), "22") << "the end first, then the rest";
+    EXPECT_EQ(sceneprobe::LabelTop(census.labels[1]), video::SColor(12, 250, 240, 230));
+}
+
+TEST_F(SceneBuilderTest, LabelsStayReadableWhateverTheRoleColours)
+{
+    sceneprobe::FillRecordSet(m_points, m_lines);
+    timer::SetCurrentTime(9.0f);
+    // Dark roles on the dark default background, and the defaults themselves.
+    for (bool defaults : {true, false})
+    {
+        SCOPED_TRACE(defaults);
+        if (!defaults)
+        {
+            SelectedPointColour.Set(40, 20, 0, 255);
+            NestedPointColour.Set(90, 0, 0, 255);
+            NormalLabelColour.Set(60, 60, 60, 255);
+        }
+        const Census census = Frame();
+        ASSERT_EQ(census.labels.size(), 3u);
+        for (scene::IBillboardTextSceneNode* label : census.labels)
+            EXPECT_GE(Legibility::Contrast(sceneprobe::LabelTop(label), Colour(BackgroundColour)), 4.5);
+    }
+    // Reached differs from plain at a glance: not the same colour, nor one close to it.
+    const video::SColor reached = Readable(VisitedLabelColour), plain = Readable(NormalLabelColour);
+    EXPECT_GT(std::abs(int(reached.getBlue()) - int(plain.getBlue())) + std::abs(int(reached.getGreen()) - int(plain.getGreen())), 100);
+}
+
+TEST_F(SceneBuilderTest, ARouteIsDrawnThickOnceAndTheRestStepsBack)
+{
+    // A routed segment, its plain twin the other way round, a plain link beside it, a node.
+    m_points.Append(sceneprobe::NewPoint(0, 0, 0, 1, -1, 0, "a"));
+    m_points.Append(sceneprobe::NewPoint(100, 0, 0, 0, -1, 0, "b"));
+    m_points.Append(sceneprobe::NewPoint(0, 100, 0, 0, -1, 0, "c"));
+    m_lines.Append(sceneprobe::NewLine(100, 0, 0, 0, 0, 0));
+    m_lines.Append(sceneprobe::NewLine(0, 0, 0, 100, 0, 0, 1, 1));
+    m_lines.Append(sceneprobe::NewLine(0, 0, 0, 0, 100, 0));
+    timer::SetCurrentTime(2.0f);
+    const video::SColor background = Colour(BackgroundColour);
+    for (bool dim : {true, false})
+    {
+        SCOPED_TRACE(dim);
+        DimTheRestEnabled = dim;
+        const Census census = Frame();
+        ASSERT_EQ(census.thickLines.size(), 1u);
+        EXPECT_EQ(census.thickLines[0]->Count(), 1u);
+        EXPECT_EQ(census.thickLines[0]->ColourOf(0), Colour(RoutedLineColour)) << "the route keeps its colour";
+        ASSERT_EQ(census.lines.size(), 1u) << "the plain twin under the route is not drawn";
+        const video::SColor plainLine = census.lines[0]->GetColour();
+        const video::SColor plainNode = census.spheres[1]->getMaterial(0).EmissiveColor;
+        if (dim)
+        {
+            EXPECT_EQ(plainLine, Legibility::Toward(Colour(NormalLineColour), background, SceneLook::kDimmedShapes));
+            EXPECT_EQ(plainNode, Legibility::Toward(Colour(NormalPointColour), background, SceneLook::kDimmedShapes));
+        }
+        else
+        {
+            EXPECT_EQ(plainLine, Colour(NormalLineColour));
+            EXPECT_EQ(plainNode, Colour(NormalPointColour));
+        }
+        EXPECT_EQ(census.spheres[0]->getMaterial(0).EmissiveColor, Colour(SelectedPointColour)) << "the end never dims";
+    }
+    // Nothing shown: nothing dims.
+    ClearOwned(m_lines);
+    m_lines.Append(sceneprobe::NewLine(0, 0, 0, 0, 100, 0));
+    DimTheRestEnabled = true;
+    const Census census = Frame();
+    EXPECT_EQ(census.lines[0]->GetColour(), Colour(NormalLineColour));
+}
+
+TEST_F(SceneBuilderTest, OnAScreenAtScaleTwoEveryLineKeepsItsLook)
+{
+    sceneprobe::FillRecordSet(m_points, m_lines);
+    timer::SetCurrentTime(9.0f);
+    m_builder->SetPixelScale(2.0f);
+    const Census census = Frame();
+    EXPECT_TRUE(census.lines.empty()) << "a one-pixel line would look half as thick";
+    ASSERT_EQ(census.thickLines.size(), 2u);
+    u32 segments = 0;
+    for (ThickLineNode* thick : census.thickLines)
+        segments += thick->Count();
+    EXPECT_EQ(segments, 3u);
 }
 
 TEST_F(SceneBuilderTest, CameraLooksAtTheCentreOfThePoints)
@@ -309,7 +435,7 @@ TEST_F(SceneBuilderTest, LabelsUseTheBigFontOrElseTheBuiltInOne)
     if (std::filesystem::exists(LabelFontFile))
     {
         const Census census = Frame();
-        ASSERT_EQ(census.labels.size(), 4u);
+        ASSERT_EQ(census.labels.size(), 3u);
         EXPECT_TRUE(LabelTexture(census.labels[0]).EndsWith("bitmaps/bigfont.png")) << LabelTexture(census.labels[0]);
     }
 
@@ -325,7 +451,7 @@ TEST_F(SceneBuilderTest, LabelsUseTheBigFontOrElseTheBuiltInOne)
     const Census census = Frame();
     std::filesystem::current_path(before);
     std::filesystem::remove(folder);
-    ASSERT_EQ(census.labels.size(), 4u);
+    ASSERT_EQ(census.labels.size(), 3u);
     const wxString texture = LabelTexture(census.labels[0]);
     EXPECT_FALSE(texture.empty());
     EXPECT_FALSE(texture.Contains("bigfont")) << texture;
@@ -364,7 +490,7 @@ TEST_F(SceneBuilderTest, DrawingEffectRevealsRecordsPastTheProgress)
         timer::SetDrawProgress(c.progress);
         const Census census = Frame();
         EXPECT_EQ(census.spheres.size(), c.spheres);
-        EXPECT_EQ(census.labels.size(), c.spheres);
+        EXPECT_EQ(census.labels.size(), std::min<size_t>(c.spheres, 3));
         EXPECT_EQ(census.lines.size(), c.lines);
         // Hidden records still count for the bounds and the camera.
         EXPECT_EQ(timer::GetDrawTarget(), 6);

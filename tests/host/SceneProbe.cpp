@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Irr3DLine.h"
+#include "ThickLines.h"
 
 using namespace irr;
 
@@ -61,6 +62,8 @@ Census TakeCensus(scene::ISceneManager* sceneManager)
         census.all.push_back(node);
         if (irr3DLine* line = dynamic_cast<irr3DLine*>(node))
             census.lines.push_back(line);
+        else if (ThickLineNode* thick = dynamic_cast<ThickLineNode*>(node))
+            census.thickLines.push_back(thick);
         else
             switch (node->getType())
             {

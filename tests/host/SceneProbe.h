@@ -8,6 +8,7 @@
 #include "weavekit/Records.h"
 
 class irr3DLine;
+class ThickLineNode;
 
 namespace sceneprobe
 {
@@ -41,6 +42,7 @@ struct Census
     std::vector<irr::scene::IBillboardTextSceneNode*> labels;
     std::vector<irr::scene::ICameraSceneNode*> cameras;
     std::vector<irr3DLine*> lines;
+    std::vector<ThickLineNode*> thickLines; // routed and nested lines, or every line at scale 2
     std::vector<irr::scene::ISceneNode*> skyBoxes;
     std::vector<irr::scene::ISceneNode*> others;
 };

@@ -13,7 +13,9 @@
 #include "Clock.h"
 #include "Irr3DLine.h"
 #include "MainFrame.h"
+#include "Legibility.h"
 #include "SceneBuilder.h"
+#include "ThickLines.h"
 #include "SceneProbe.h"
 #include "ScreenGrab.h"
 #include "TestSupport.h"
@@ -153,7 +155,7 @@ protected:
     }
 
     // Every frame of the record set makes three line nodes with fresh ids.
-    int FramesSince(s32 lineIdBefore) const { return (g_lineNodeId - lineIdBefore) / 3; }
+    int FramesSince(long framesBefore) const { return static_cast<int>(SceneBuilder::FramesDrawn() - framesBefore); }
 
     Census SceneNow() const { return TakeCensus(g_sceneManager); }
 
@@ -175,7 +177,7 @@ TEST_F(ViewWindowTest, RecordSetIsDrawnInItsRolesAsTimePasses)
     Census census = SceneNow();
     EXPECT_EQ(census.lights.size(), 1u);
     EXPECT_EQ(census.spheres.size(), 4u);
-    EXPECT_EQ(census.labels.size(), 4u);
+    EXPECT_EQ(census.labels.size(), 3u) << "the node without a text has no label";
     EXPECT_EQ(census.cameras.size(), 1u);
     EXPECT_EQ(census.lines.size(), 3u);
     EXPECT_TRUE(census.skyBoxes.empty());
@@ -187,11 +189,18 @@ TEST_F(ViewWindowTest, RecordSetIsDrawnInItsRolesAsTimePasses)
     EXPECT_EQ(camera->targetZ, 7);
     EXPECT_EQ(census.cameras[0]->getTarget(), core::vector3df(40, 7, 35));
 
-    // Before step 3: the visited node and the nested line look plain.
+    // Before step 3: the visited node and the nested line look plain, and the rest of the
+    // network steps back while a route is shown.
+    const video::SColor plainLine =
+        Legibility::Toward(Colour(NormalLineColour), Colour(BackgroundColour), SceneLook::kDimmedShapes);
     EXPECT_EQ(census.spheres[0]->getMaterial(0).EmissiveColor, Colour(SelectedPointColour));
-    EXPECT_EQ(sceneprobe::LabelBottom(census.labels[1]), Colour(NormalLabelColour));
-    EXPECT_EQ(census.lines[1]->GetColour(), Colour(NormalLineColour));
-    EXPECT_EQ(census.lines[0]->GetColour(), Colour(NormalLineColour));
+    EXPECT_EQ(std::string(census.labels[1]->getName()), "1");
+    EXPECT_EQ(sceneprobe::LabelBottom(census.labels[1]),
+              Legibility::Readable(Legibility::Toward(Colour(NormalLabelColour), Colour(BackgroundColour),
+                                                      SceneLook::kDimmedLabels),
+                                   Colour(BackgroundColour)));
+    EXPECT_EQ(census.lines[1]->GetColour(), plainLine);
+    EXPECT_EQ(census.lines[0]->GetColour(), plainLine);
 
     // "Increment Time" three times: 1.5, 2.5, 3.5 - past the last step.
     wxMenuItem* increment = Item(_("&Animation"), _("Increment Time"));
@@ -200,12 +209,20 @@ TEST_F(ViewWindowTest, RecordSetIsDrawnInItsRolesAsTimePasses)
         Command(increment->GetId());
     EXPECT_FLOAT_EQ(timer::GetCurrentTime(), 3.5f);
     census = SceneNow();
-    ASSERT_EQ(census.labels.size(), 4u);
-    EXPECT_EQ(sceneprobe::LabelBottom(census.labels[1]), Colour(VisitedLabelColour));
+    ASSERT_EQ(census.labels.size(), 3u);
+    // The end first, then the nodes on the picture in step order.
+    EXPECT_EQ(std::string(census.labels[2]->getName()), "1");
+    EXPECT_EQ(sceneprobe::LabelBottom(census.labels[2]),
+              Legibility::Readable(Colour(VisitedLabelColour), Colour(BackgroundColour)));
     EXPECT_EQ(census.spheres[1]->getMaterial(0).EmissiveColor, Colour(NormalPointColour));
     EXPECT_EQ(census.spheres[2]->getMaterial(0).EmissiveColor, Colour(NestedPointColour));
-    EXPECT_EQ(census.lines[1]->GetColour(), Colour(NestedLineColour));
-    EXPECT_EQ(census.lines[0]->GetColour(), Colour(NormalLineColour));
+    // The route and the embedding thick, on top; only the plain line is a thin one.
+    ASSERT_EQ(census.thickLines.size(), 1u);
+    ASSERT_EQ(census.thickLines[0]->Count(), 2u);
+    EXPECT_EQ(census.thickLines[0]->ColourOf(0), Colour(NestedLineColour));
+    EXPECT_EQ(census.thickLines[0]->ColourOf(1), Colour(RoutedLineColour));
+    ASSERT_EQ(census.lines.size(), 1u);
+    EXPECT_EQ(census.lines[0]->GetColour(), plainLine);
     EXPECT_EQ(timer::GetMaxTime(), 3);
     EXPECT_FALSE(timer::IsPlaying());
 }
@@ -307,12 +324,12 @@ TEST_F(ViewWindowTest, LabelsOffRemovesTheBillboards)
 {
     sceneprobe::FillRecordSet(g_points, g_lines);
     m_frame->RebuildScene();
-    EXPECT_EQ(SceneNow().labels.size(), 4u);
+    EXPECT_EQ(SceneNow().labels.size(), 3u);
     wxMenuItem* labels = Item(_("&Effects"), _("Labels"));
     ASSERT_NE(labels, nullptr);
     EXPECT_TRUE(labels->IsChecked());
 
-    const s32 before = g_lineNodeId;
+    const long before = SceneBuilder::FramesDrawn();
     Choose(_("&Effects"), _("Labels"));
     EXPECT_FALSE(LabelsEnabled);
     EXPECT_EQ(FramesSince(before), 1) << "drawn at once";
@@ -323,7 +340,7 @@ TEST_F(ViewWindowTest, LabelsOffRemovesTheBillboards)
 
     Choose(_("&Effects"), _("Labels"));
     EXPECT_TRUE(LabelsEnabled);
-    EXPECT_EQ(SceneNow().labels.size(), 4u);
+    EXPECT_EQ(SceneNow().labels.size(), 3u);
 }
 
 TEST_F(ViewWindowTest, SkyBoxReplacesTheBackground)
@@ -351,7 +368,7 @@ TEST_F(ViewWindowTest, DrawingEffectRestartsTheAnimationWithoutDrawing)
     sceneprobe::FillRecordSet(g_points, g_lines);
     timer::SetCurrentTime(2.5f);
     timer::SetDrawProgress(4.0f);
-    const s32 before = g_lineNodeId;
+    const long before = SceneBuilder::FramesDrawn();
     Choose(_("&Effects"), _("Drawing Effect"));
     EXPECT_TRUE(timer::IsDrawingEffect());
     EXPECT_FLOAT_EQ(timer::GetCurrentTime(), 0.0f);
@@ -399,7 +416,7 @@ TEST_F(ViewWindowTest, CameraCommandsDrawOnlyWhenSomethingMoved)
     {
         SCOPED_TRACE(testing::Message() << c.label << " from " << c.polar << "/" << c.distance);
         timer::ActiveCamera()->SetView(c.polar, -1.0, c.distance);
-        const s32 before = g_lineNodeId;
+        const long before = SceneBuilder::FramesDrawn();
         Choose(_("&Camera"), c.label);
         EXPECT_EQ(FramesSince(before), c.draws ? 1 : 0);
         EXPECT_NEAR(timer::ActiveCamera()->GetPolar(), c.polarAfter, 1e-9);
@@ -409,7 +426,7 @@ TEST_F(ViewWindowTest, CameraCommandsDrawOnlyWhenSomethingMoved)
 
     // The tool bar runs the same commands.
     timer::ActiveCamera()->SetView(1.0, -1.0, 200);
-    const s32 before = g_lineNodeId;
+    const long before = SceneBuilder::FramesDrawn();
     Command(MainFrameBase::ID_TOOL_ZOOM_OUT);
     Command(MainFrameBase::ID_TOOL_LEFT);
     EXPECT_EQ(FramesSince(before), 2);
@@ -427,7 +444,7 @@ TEST_F(ViewWindowTest, TimeCommandsDrawOnlyWhenTheTimeMoved)
     {
         SCOPED_TRACE(testing::Message() << c.label << " at " << c.time);
         timer::SetCurrentTime(c.time);
-        const s32 before = g_lineNodeId;
+        const long before = SceneBuilder::FramesDrawn();
         Choose(_("&Animation"), c.label);
         EXPECT_EQ(FramesSince(before), c.draws ? 1 : 0);
         EXPECT_FLOAT_EQ(timer::GetCurrentTime(), c.after);
@@ -458,14 +475,14 @@ TEST_F(ViewWindowTest, IdleDrawsOnlyAfterATickThatChangedSomething)
     m_frame->RebuildScene();
     timer::SetPaused(true);
     timer::Tick();
-    s32 before = g_lineNodeId;
+    long before = SceneBuilder::FramesDrawn();
     testsupport::Pump(100);
     EXPECT_EQ(FramesSince(before), 0) << "paused: no frames";
 
     timer::SetPaused(false);
     timer::Tick(); // playing: the time moves
     EXPECT_TRUE(timer::IsRedrawRequested());
-    before = g_lineNodeId;
+    before = SceneBuilder::FramesDrawn();
     wxIdleEvent idle;
     m_frame->ProcessWindowEvent(idle);
     EXPECT_EQ(FramesSince(before), 1);
@@ -480,10 +497,10 @@ TEST_F(ViewWindowTest, AFailedDeviceDrawsNothingUntilALaterPaintSucceeds)
     ASSERT_TRUE(Repaint());
     EXPECT_EQ(g_device, nullptr);
     EXPECT_EQ(g_sceneManager, nullptr);
-    const s32 before = g_lineNodeId;
+    const long before = SceneBuilder::FramesDrawn();
     m_frame->RebuildScene();
     Choose(_("&Camera"), _("Zoom Out"));
-    EXPECT_EQ(g_lineNodeId, before);
+    EXPECT_EQ(SceneBuilder::FramesDrawn(), before);
     EXPECT_FALSE(m_frame->CaptureView().IsOk());
 
     g_creationParams.DriverType = video::EDT_BURNINGSVIDEO;

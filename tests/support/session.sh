@@ -118,12 +118,12 @@ stats() {
       total += n
       if (v[1] == 90 && v[2] == 90 && v[3] == 140) bg += n
       if (v[1] > 200 && v[2] >= 60 && v[2] <= 200 && v[3] <= 90) orange += n
-      if (v[1] >= 230 && v[2] >= 230 && v[3] >= 230) white += n }
+      if (v[1] >= 205 && v[2] >= 205 && v[3] >= 205) white += n }
     END { printf "%d %d %d %d\n", total, bg, orange, white }'
 }
 drawn() { local s; s=($(stats "$1" "$2")); echo $((s[0] - s[1])); }    # pixels not background
 orange() { local s; s=($(stats "$1" "$2")); echo "${s[2]}"; }
-whites() { local s; s=($(stats "$1" "$2")); echo "${s[3]}"; }
+whites() { local s; s=($(stats "$1" "$2")); echo "${s[3]}"; }   # light text: the labels (links are 200 grey)
 bg_permille() { local s; s=($(stats "$1" "$2")); echo $((s[1] * 1000 / s[0])); }
 colours() { convert "$1" -crop "$2" +repage -format %k info:; }
 

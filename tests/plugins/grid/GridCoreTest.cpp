@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -162,7 +163,7 @@ TEST(GridLayout, LineAndArcCounts)
     struct Case { int dimension, length, width, high, gridLines, arcSegments; };
     const Case cases[] = {
         {2, 3, 3, 1, 12, 36}, {3, 10, 10, 6, 1580, 1320}, {1, 1, 1, 1, 0, 0}, {1, 2, 1, 1, 1, 6},
-        {1, 5, 1, 1, 4, 6},   {2, 2, 2, 1, 4, 24},        {3, 3, 3, 3, 54, 162},
+        {1, 5, 1, 1, 4, 1},   {2, 2, 2, 1, 4, 24},        {3, 3, 3, 3, 54, 162},
     };
     for (const Case& c : cases)
     {
@@ -236,12 +237,14 @@ TEST(GridLayout, ArcPointsOfThreeByThree)
     Built torus(true, 2, 3, 3, 1);
     const auto lines = torus.Lines();
     ASSERT_EQ(lines.size(), 48u);
-    struct Arc { size_t first; Key nearKey, farKey; int points[7][2]; };
+    // (along the row, height): the arcs rise out of the plane, well clear of their row, so that
+    // going round reads as one jump over it.
+    struct Arc { size_t first; Key nearKey, farKey; bool alongX; int points[7][2]; };
     const Arc arcs[] = {
         // length arc of row 0: the first arc after the 12 grid lines
-        {12, {0, 0, 0}, {2, 0, 0}, {{0, 0}, {18, 16}, {67, 28}, {133, 33}, {200, 28}, {249, 16}, {266, 0}}},
+        {12, {0, 0, 0}, {2, 0, 0}, true, {{0, 0}, {18, 39}, {67, 69}, {133, 79}, {200, 69}, {249, 39}, {266, 0}}},
         // width arc of column 0: the first after the three length arcs
-        {30, {0, 0, 0}, {0, 2, 0}, {{266, 266}, {250, 248}, {238, 199}, {233, 133}, {238, 66}, {250, 17}, {266, 0}}},
+        {30, {0, 0, 0}, {0, 2, 0}, false, {{266, 0}, {248, 39}, {199, 69}, {133, 79}, {66, 69}, {17, 39}, {0, 0}}},
     };
     for (const Arc& arc : arcs)
     {
@@ -249,11 +252,11 @@ TEST(GridLayout, ArcPointsOfThreeByThree)
         {
             SCOPED_TRACE(testing::Message() << "arc at " << arc.first << " segment " << t + 1);
             const Line& segment = *lines[arc.first + t];
-            EXPECT_EQ(segment.from->x, arc.points[t][0]);
-            EXPECT_EQ(segment.from->y, arc.points[t][1]);
-            EXPECT_EQ(segment.to->x, arc.points[t + 1][0]);
-            EXPECT_EQ(segment.to->y, arc.points[t + 1][1]);
-            EXPECT_EQ(segment.from->z, 0);
+            EXPECT_EQ(arc.alongX ? segment.from->x : segment.from->y, arc.points[t][0]);
+            EXPECT_EQ(segment.from->z, arc.points[t][1]);
+            EXPECT_EQ(arc.alongX ? segment.to->x : segment.to->y, arc.points[t + 1][0]);
+            EXPECT_EQ(segment.to->z, arc.points[t + 1][1]);
+            EXPECT_EQ(arc.alongX ? segment.from->y : segment.from->x, arc.alongX ? 0 : 266) << "in its row's plane";
             EXPECT_EQ(KeyOf(*segment.from), arc.nearKey);
             EXPECT_EQ(KeyOf(*segment.to), arc.farKey);
         }
@@ -410,14 +413,15 @@ struct RouteCase
 TEST(GridRoute, Walks)
 {
     const RouteCase cases[] = {
-        {"torus 5 goes round", true, 1, 5, 1, 1, "{0}", "{4}", {{0, 0, 0}, {4, 0, 0}}, {6}},
-        {"torus 5 goes round backwards", true, 1, 5, 1, 1, "{4}", "{0}", {{4, 0, 0}, {0, 0, 0}}, {6}},
+        // A ring of one dimension is a circle: its wrap link is one straight line.
+        {"torus 5 goes round", true, 1, 5, 1, 1, "{0}", "{4}", {{0, 0, 0}, {4, 0, 0}}, {1}},
+        {"torus 5 goes round backwards", true, 1, 5, 1, 1, "{4}", "{0}", {{4, 0, 0}, {0, 0, 0}}, {1}},
         {"torus 4 tie goes straight", true, 1, 4, 1, 1, "{0}", "{2}", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {1, 1}},
-        {"torus 4 one step round", true, 1, 4, 1, 1, "{0}", "{3}", {{0, 0, 0}, {3, 0, 0}}, {6}},
+        {"torus 4 one step round", true, 1, 4, 1, 1, "{0}", "{3}", {{0, 0, 0}, {3, 0, 0}}, {1}},
         {"torus 3x3 corner to corner", true, 2, 3, 3, 1, "{0,0}", "{2,2}", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {6, 6}},
         {"torus 2x2 never goes round", true, 2, 2, 2, 1, "{0,0}", "{1,1}", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {1, 1}},
         {"torus 6 goes round past the seam", true, 1, 6, 1, 1, "{1}", "{5}",
-         {{1, 0, 0}, {0, 0, 0}, {5, 0, 0}}, {1, 6}},
+         {{1, 0, 0}, {0, 0, 0}, {5, 0, 0}}, {1, 1}},
         {"torus 4x4x3 mixes round and straight", true, 3, 4, 4, 3, "{0,0,0}", "{3,2,2}",
          {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {3, 2, 0}, {3, 2, 2}}, {6, 1, 1, 6}},
         {"mesh 3x3 corner to corner", false, 2, 3, 3, 1, "{0,0}", "{2,2}",
@@ -650,7 +654,8 @@ TEST(GridNesting, TorusRingIsItsOwnCycle)
     {
         Built built(true, 1, length, 1, 1, "", "", grid::kHamiltonianCycle);
         const auto lines = built.Lines();
-        ASSERT_EQ(lines.size(), static_cast<size_t>(length - 1 + 6));
+        // Two nodes: the direct line and an arc that answers to nothing; more: a circle.
+        ASSERT_EQ(lines.size(), static_cast<size_t>(length == 2 ? length - 1 + 6 : length));
         for (Line* l : lines)
         {
             EXPECT_EQ(l->state, 2);
@@ -785,3 +790,27 @@ TEST(GridGraph, EveryOfferedTourIsHamiltonian)
 }
 
 } // namespace
+
+// A ring of one dimension is a circle: going round from the last node to the first is a step
+// between neighbours like any other, drawn as one straight line.
+TEST(GridLayout, OneDimensionalTorusIsACircle)
+{
+    for (int n : {3, 4, 10})
+    {
+        SCOPED_TRACE(n);
+        Built torus(true, 1, n, 1, 1);
+        const auto nodes = torus.Nodes();
+        ASSERT_EQ(nodes.size(), static_cast<size_t>(n));
+        auto distance = [](const Point* a, const Point* b) { return std::hypot(a->x - b->x, a->y - b->y); };
+        const double step = distance(torus.Node({0, 0, 0}), torus.Node({1, 0, 0}));
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(distance(torus.Node({i, 0, 0}), torus.Node({(i + 1) % n, 0, 0})), step, 2.0) << i;
+        const auto lines = torus.Lines();
+        ASSERT_EQ(lines.size(), static_cast<size_t>(n));
+        const Line& wrap = *lines.back();
+        EXPECT_EQ(KeyOf(*wrap.from), (Key{n - 1, 0, 0}));
+        EXPECT_EQ(KeyOf(*wrap.to), (Key{0, 0, 0}));
+        EXPECT_EQ(wrap.from->x, torus.Node({n - 1, 0, 0})->x);
+        EXPECT_EQ(wrap.to->y, torus.Node({0, 0, 0})->y);
+    }
+}
