@@ -13,6 +13,7 @@
 #include <irrlicht.h>
 
 #include "ButterflyCore.h"
+#include "CccNetwork.h"
 #include "DragonflyNetwork.h"
 #include "FatTreeNetwork.h"
 #include "Clock.h"
@@ -32,13 +33,18 @@ namespace
 const irr::u32 kPanelWidth = 685;
 const irr::u32 kPanelHeight = 446;
 
-enum class Network { Empty, Torus600, Torus600Path, Hypercube64, Butterfly192, Dragonfly264, FatTree512 };
+enum class Network
+{
+    Empty, Torus600, Torus600Path, Torus600Route, Mesh600, Hypercube64, Butterfly192, WrappedButterfly160, Ccc160,
+    Dragonfly264, Dragonfly264Valiant, FatTree512
+};
 
 struct Scene
 {
     Network network;
     bool labels;
     bool skyBox;
+    float time = 0.0f;   // where the clock stands: past the last step shows a whole route
 };
 
 // A device of the panel's size with the software renderer, drawing into a window of its own.
@@ -80,11 +86,19 @@ public:
             break;
         case Network::Torus600:
         case Network::Torus600Path:
+        case Network::Torus600Route:
+        case Network::Mesh600:
         {
             grid::GridParams params;
             if (network == Network::Torus600Path)
                 params.topologyText = grid::kHamiltonianPath;
-            params.torus = true;
+            if (network == Network::Torus600Route)
+            {
+                // Round the first ring, then along the others: the route the README shows.
+                params.startText = "{0,4,0}";
+                params.finalText = "{9,9,5}";
+            }
+            params.torus = network != Network::Mesh600;
             params.dimension = 3;
             params.length = grid::kMaxLength;
             params.width = grid::kMaxWidth;
@@ -104,19 +118,36 @@ public:
             break;
         }
         case Network::Butterfly192:
+        case Network::WrappedButterfly160:
         {
             butterfly::NetworkParams params;
-            params.wrapped = false;
+            params.wrapped = network == Network::WrappedButterfly160;
             params.dimension = 5;
             butterfly::BuildNetwork(params, &m_points, &m_lines);
-            camera.SetView(0.01, -1.57, 420);
+            camera.SetView(0.01, -1.57, params.wrapped ? 340 : 420);
+            break;
+        }
+        case Network::Ccc160:
+        {
+            ccc::NetworkParams params;
+            params.dimension = ccc::kMaxDimension;
+            ccc::BuildNetwork(params, &m_points, &m_lines);
+            camera.SetView(0.985, -1.57, 440);
             break;
         }
         case Network::Dragonfly264:
+        case Network::Dragonfly264Valiant:
         {
             dragonfly::NetworkParams params;
             params.routersPerGroup = dragonfly::kMaxRouters;
             params.globalPerRouter = dragonfly::kMaxGlobal;
+            if (network == Network::Dragonfly264Valiant)
+            {
+                params.startText = "(11.1)";
+                params.finalText = "(9.4)";
+                params.routingText = dragonfly::kValiant;
+                params.draw = 3;
+            }
             dragonfly::BuildNetwork(params, &m_points, &m_lines);
             camera.SetView(0.05, -1.57, 480);
             break;
@@ -134,6 +165,7 @@ public:
     }
 
     void Frame(Camera& camera) { m_builder->RebuildScene(m_points, m_lines, camera); }
+    SceneBuilder::LabelCount Labels() const { return m_builder->LastLabels(); }
     wxImage Capture() const { return CaptureFrame(m_device); }
     const PointList& PointRecords() const { return m_points; }
     const LineList& LineRecords() const { return m_lines; }
@@ -151,6 +183,7 @@ private:
 void Configure(const Scene& scene)
 {
     timer::ResetValues();
+    timer::SetCurrentTime(scene.time);
     LabelsEnabled = scene.labels;
     SkyBoxEnabled = scene.skyBox;
 }
@@ -205,6 +238,9 @@ void FrameOf(benchmark::State& state, Scene scene)
         state.counters["x_empty"] = perFrame / empty;
     state.counters["nodes"] = static_cast<double>(rig.Nodes());
     state.counters["lines"] = static_cast<double>(rig.Lines());
+    // How many labels the picture drew of those its nodes wanted; the rest would have overlapped.
+    state.counters["labels_drawn"] = rig.Labels().drawn;
+    state.counters["labels_left_out"] = rig.Labels().wanted - rig.Labels().drawn;
     timer::ResetValues();
     LabelsEnabled = true;
     SkyBoxEnabled = false;
@@ -334,6 +370,15 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Frame/Butterfly192/SkyBox", FrameOf, Scene{Network::Butterfly192, true, true})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Dragonfly264/Labels", FrameOf, Scene{Network::Dragonfly264, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/FatTree512/Labels", FrameOf, Scene{Network::FatTree512, true, false})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/Mesh600/Labels", FrameOf, Scene{Network::Mesh600, true, false})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/WrappedButterfly160/Labels", FrameOf,
+                                 Scene{Network::WrappedButterfly160, true, false})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/Ccc160/Labels", FrameOf, Scene{Network::Ccc160, true, false})->Unit(ms);
+    // A whole route shown: thick, on top, the rest dimmed, its labels placed first.
+    benchmark::RegisterBenchmark("Frame/Torus600/Route", FrameOf,
+                                 Scene{Network::Torus600Route, true, false, 99.0f})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/Dragonfly264/Valiant", FrameOf,
+                                 Scene{Network::Dragonfly264Valiant, true, false, 99.0f})->Unit(ms);
     benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
         ->Unit(ms)
         ->Iterations(1)

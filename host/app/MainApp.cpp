@@ -6,24 +6,20 @@
 
 #include "HostState.h"
 #include "MainFrame.h"
+#include "StartOptions.h"
 #include "X11Session.h"
 
 bool MainApp::OnInit()
 {
     ResetHostState();
-    // --network NAME (or --network=NAME): start with that network, for a lesson or a script.
-    wxString asked;
+    // --network NAME: start with that network, for a lesson or a scripted picture.
+    std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
-    {
-        const wxString arg = argv[i];
-        if (arg == "--network" && i + 1 < argc)
-            asked = argv[++i];
-        else if (arg.StartsWith("--network=", &asked))
-            ;
-        else
-            std::fprintf(stderr, "nodeweave: unknown argument '%s' (the one option is --network NAME)\n",
-                         static_cast<const char*>(arg.utf8_str()));
-    }
+        arguments.push_back(argv[i]);
+    const StartOptions options = StartOptions::Parse(arguments);
+    for (const wxString& problem : options.problems)
+        std::fprintf(stderr, "%s\n", static_cast<const char*>(problem.utf8_str()));
+    const wxString asked = options.network;
     MainFrame* frame = new MainFrame(nullptr);
     SetTopWindow(frame);
     frame->Show(true);

@@ -18,6 +18,7 @@
 #include "HtmlPages.h"
 #include "KeyCommands.h"
 #include "PluginCalls.h"
+#include "SceneBuilder.h"
 #include "Settings.h"
 #include "StatusLine.h"
 
@@ -152,6 +153,7 @@ void MainFrame::ShowNetwork(size_t index)
     }
 
     Settings::Write("network", plugincalls::GetName(active));
+    SceneBuilder::ForgetLabels();
     ReloadNetwork();
     RebuildScene();
 }

@@ -30,6 +30,9 @@ bool MainFrame::CreateViewDevice()
     g_creationParams.WindowSize = irr::core::dimension2du(size.GetWidth(), size.GetHeight());
     g_creationParams.Bits = 16;
     g_creationParams.DriverType = irr::video::EDT_BURNINGSVIDEO;
+    // The engine's banner and notes on every device (one per paint) are no news to a person at
+    // a terminal; its warnings and errors still are.
+    g_creationParams.LoggingLevel = irr::ELL_WARNING;
     m_viewHandle = NativeViewHandle(m_viewPanel);
     if (OpenDevice())
         return true;

@@ -11,6 +11,7 @@
 #include "HostState.h"
 #include "Irr3DLine.h"
 #include "LabelBillboard.h"
+#include "LabelPlates.h"
 #include "Legibility.h"
 #include "ThickLines.h"
 
@@ -122,6 +123,8 @@ SceneBuilder::SceneBuilder(IrrlichtDevice* device) : m_device(device) {}
 
 long SceneBuilder::FramesDrawn() { return s_framesDrawn; }
 
+void SceneBuilder::ForgetLabels() { LabelPlacer().Reset(); }
+
 SceneBuilder::~SceneBuilder()
 {
     for (scene::IMesh* mesh : m_sphereMeshes)
@@ -197,9 +200,15 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     std::unordered_set<Segment, SegmentHash> marked;
     std::vector<LabelPlacement::Segment> keepClear;
     const float thickHalf = SceneLook::kThickLinePixels * m_pixelScale / 2.0f;
+    // Labels stand in front of everything drawn, lines too: the renderer's lines mark the depth
+    // buffer whatever their material says, and an arc rising toward the eye would cut a label.
+    float nearest = std::numeric_limits<float>::max();
     for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
     {
         const Line* l = node->GetData();
+        if (LabelsEnabled)
+            for (const Point* end : {l->from, l->to})
+                nearest = std::min(nearest, (ToEngine(end->x, end->y, end->z) - m_view.eye).dotProduct(m_view.forward));
         somethingShown = somethingShown || l->state != 0;
         if (l->state == 0 || SceneRoles::VisibleState(l->state, l->time, now) == 0 ||
             (revealing && !(progress > l->drawOrder)))
@@ -216,7 +225,6 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     std::vector<LabelPlacement::Candidate> wanted;
     std::vector<const Point*> labelled;
     const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
-    float nearest = std::numeric_limits<float>::max();
     int index = 0;
     for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext(), ++index)
     {
@@ -261,13 +269,32 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     if (!LabelsEnabled)
         LabelPlacer().Reset();
     else
-        for (const LabelPlacement::Placed& placed : LabelPlacer().Place(wanted, keepClear, m_view.width, m_view.height))
+    {
+        const std::vector<LabelPlacement::Placed> placing =
+            LabelPlacer().Place(wanted, keepClear, m_view.width, m_view.height);
+        if (!placing.empty())
+        {
+            // A plate under each label: its text keeps its contrast over a bundle of links too.
+            video::SColor plate = SceneRoles::ToSColor(BackgroundColour);
+            plate.setAlpha(SceneLook::kPlateAlpha);
+            // A little behind the labels: the renderer may write depth for the plates whatever it
+            // is told, and the text must not lose to its own plate.
+            LabelPlates* plates =
+                new LabelPlates(m_scene->getRootSceneNode(), m_scene, m_view, m_labelDepth * 1.05f, plate);
+            const float margin = m_pixelScale;
+            for (const LabelPlacement::Placed& placed : placing)
+                plates->Add(placed.left - margin, placed.top, placed.left + wanted[placed.index].width + margin,
+                            placed.top + wanted[placed.index].height);
+            plates->drop();
+        }
+        for (const LabelPlacement::Placed& placed : placing)
         {
             const Point* p = labelled[placed.index];
             const int shown = SceneRoles::VisibleState(p->state, p->time, now);
             AddNodeLabel(placed, wanted[placed.index], p->label, shown, dim && shown == 0);
             ++m_labels.drawn;
         }
+    }
 
     m_scene->addCameraSceneNode(nullptr, eye, target, -1, true);
 

@@ -42,6 +42,8 @@ constexpr float kLabelPixels = 19.0f;
 // How far the rest of the network moves toward the background while something is shown.
 constexpr float kDimmedShapes = 0.6f;
 constexpr float kDimmedLabels = 0.3f;
+// How opaque the plate under a label is: enough to quieten the links behind the text.
+constexpr irr::u32 kPlateAlpha = 170;
 }
 
 // Draws frames with one device. Every frame empties the scene and creates every scene node
@@ -61,6 +63,8 @@ public:
     bool HasDrawn() const { return m_hasDrawn; }
     // Frames drawn by every builder of this run; for whoever checks when frames are drawn.
     static long FramesDrawn();
+    // Another network: the labels shown so far say nothing about where its labels go.
+    static void ForgetLabels();
 
     // One complete frame: rebuilds the scene from the lists, writes the animation bounds
     // and the playing switch back to the clock and the target to the camera, draws and

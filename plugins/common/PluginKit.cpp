@@ -123,7 +123,8 @@ void ShowRow(std::initializer_list<wxWindow*> row, bool show)
 }
 
 void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked,
-                      const std::vector<wxString>& routings, std::function<void()> onRouting)
+                      const std::vector<wxString>& routings, std::function<void()> onRouting,
+                      const wxString& widestNote)
 {
     Group routing = BeginGroup(s_strip.parent, _(" Routing "), 3, 3);
     AddCaption(routing, _("Start point: "));
@@ -145,6 +146,13 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
             lists.routing->Append(item);
         lists.routing->ChangeValue(routings.front());
         OnItemPicked(lists.routing, onRouting);
+        if (!widestNote.empty())
+        {
+            // Room for the widest note from the start: the strip is laid out once, not per note.
+            lists.routingNote = AddValueText(routing, widestNote);
+            lists.routingNote->SetMinSize(lists.routingNote->GetBestSize());
+            lists.routingNote->SetLabel(wxEmptyString);
+        }
     }
     EndGroup(s_strip.sizer, routing);
 }

@@ -61,11 +61,14 @@ struct RouteLists
     wxWeakRef<wxComboBox> start;
     wxWeakRef<wxComboBox> final;
     wxWeakRef<wxComboBox> routing;
+    wxWeakRef<wxStaticText> routingNote; // beside the routing list: what the routing chose
 };
 // widestText is the longest item either list will ever hold, so the lists never cut one off.
-// With routings, the routing list shows the first one and runs onRouting when picked.
+// With routings, the routing list shows the first one and runs onRouting when picked; beside
+// it an empty note as wide as widestNote, for what a routing chose ("through group 3").
 void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::function<void()> onPicked,
-                     const std::vector<wxString>& routings = {}, std::function<void()> onRouting = {});
+                     const std::vector<wxString>& routings = {}, std::function<void()> onRouting = {},
+                     const wxString& widestNote = wxEmptyString);
 
 // A row of caption, slider and value text, the slider running onLetGo.
 struct SliderRow

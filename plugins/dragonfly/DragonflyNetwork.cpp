@@ -133,8 +133,13 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kCircle = 250;
 constexpr double kLargestRing = 40;
 constexpr double kLift = 0.15;
-// Up to 528 global links: six segments each still read as an arc, and keep a reload cheap.
+// Up to 528 global links: six segments each still read as a curve, and keep a reload cheap.
 constexpr int kArcSegments = 6;
+// How far each global link is drawn toward the circle's centre (0: a straight chord). Straight
+// chords between neighbouring groups run along the rim, and at 33 groups they cover it; bent
+// toward the centre they leave every group radially, so the rim, the groups and a route along
+// it stay clear, and the links meet in a bundle in the middle.
+constexpr double kBundling = 0.7;
 
 struct Net
 {
@@ -152,7 +157,7 @@ void AddRouters(Net& net, const NetworkParams& params, PointList* points, Router
 {
     const Shape& shape = net.shape;
     const double ring = std::min(kLargestRing, 0.3 * 2 * kPi * kCircle / shape.Groups());
-    const double centre = kCircle + kLargestRing + 10;
+    const double centre = kCircle + kLargestRing + 10;   // of the circle, on both axes
     for (int group = 0; group < shape.Groups(); ++group)
     {
         // Group 0 nearest the default camera, the others counter-clockwise seen from above.
@@ -179,8 +184,39 @@ void AddRouters(Net& net, const NetworkParams& params, PointList* points, Router
     }
 }
 
+// A global link from a to b as a curve bent toward the centre (a quadratic Bezier curve whose
+// middle control point lies between the chord's middle and the centre), rising by lift at its
+// middle; every piece carries the two routers' keys and takes its planned role.
+void AppendBundledLink(const Net& net, LineList* lines, const Point& a, const Point& b, double centre, double lift,
+                       int drawOrder)
+{
+    const double cx = (a.x + b.x) / 2.0 + kBundling * (centre - (a.x + b.x) / 2.0);
+    const double cy = (a.y + b.y) / 2.0 + kBundling * (centre - (a.y + b.y) / 2.0);
+    // Point k of the curve; the two ends sit exactly on the routers.
+    auto at = [&](int k, const Point& keys) {
+        const double t = static_cast<double>(k) / kArcSegments;
+        const double u = 1.0 - t;
+        const Point& end = k == 0 ? a : b;
+        if (k == 0 || k == kArcSegments)
+            return weave::NewEnd(keys.id, keys.id2, keys.id3, end.x, end.y, end.z);
+        return weave::NewEnd(keys.id, keys.id2, keys.id3,
+                             static_cast<wxInt32>(std::lround(u * u * a.x + 2 * u * t * cx + t * t * b.x)),
+                             static_cast<wxInt32>(std::lround(u * u * a.y + 2 * u * t * cy + t * t * b.y)),
+                             static_cast<wxInt32>(std::lround(a.z + (b.z - a.z) * t + lift * 4 * u * t)));
+    };
+    for (int k = 0; k < kArcSegments; ++k)
+    {
+        // Every piece joins the link's two routers, whichever part of the curve it is.
+        Line* line = new Line(at(k, a), at(k + 1, b));
+        line->drawOrder = drawOrder;
+        lines->Append(line);
+        net.marks.Apply(line);
+    }
+}
+
 void AddLinks(Net& net, LineList* lines)
 {
+    const double centre = kCircle + kLargestRing + 10;
     for (const auto& [a, b] : Links(net.shape))
     {
         const Point& from = *net.At(a);
@@ -195,7 +231,7 @@ void AddLinks(Net& net, LineList* lines)
         else
         {
             const double chord = std::hypot(from.x - to.x, from.y - to.y);
-            weave::AppendLiftedArc(lines, from, to, kLift * chord, kArcSegments, drawOrder, nullptr, &net.marks);
+            AppendBundledLink(net, lines, from, to, centre, kLift * chord, drawOrder);
         }
     }
 }
@@ -214,6 +250,32 @@ void Mark(Net& net, Router from, const std::vector<Router>& path, int linkState,
 }
 
 } // namespace
+
+namespace
+{
+// The router a list text names, if any.
+bool Named(const Shape& shape, const wxString& text, Router* router)
+{
+    for (int group = 0; group < shape.Groups(); ++group)
+        for (int index = 0; index < shape.a; ++index)
+            if (RouterListText({group, index}) == text)
+            {
+                *router = {group, index};
+                return true;
+            }
+    return false;
+}
+} // namespace
+
+int ThroughGroup(const NetworkParams& params)
+{
+    const Shape shape{params.routersPerGroup, params.globalPerRouter};
+    Router start{-1, -1}, final{-1, -1};
+    if (params.routingText != kValiant || !shape.Accepted() || !Named(shape, params.startText, &start) ||
+        !Named(shape, params.finalText, &final) || start.group == final.group)
+        return -1;
+    return IntermediateGroup(shape, start.group, final.group, params.draw);
+}
 
 void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines)
 {

@@ -81,6 +81,10 @@ struct NetworkParams : weave::ListTexts
     unsigned draw = 0;   // picks the Valiant route's intermediate group
 };
 
+// The group a Valiant route of these parameters goes through, or -1 where none does (another
+// routing, an end not chosen, or both ends in one group).
+int ThroughGroup(const NetworkParams& params);
+
 // Appends routers and links to the (empty) lists, marks the route when both texts name routers
 // and the routing text names a routing, then the nesting.
 void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);

@@ -82,7 +82,8 @@ private:
         s_globalValue = global.value;
 
         weave::AddRoutingGroup(s_ends, dragonfly::RouterListText({32, 7}), &OnRouteChanged,
-                               {dragonfly::kMinimal, dragonfly::kValiant}, &OnRouteChanged);
+                               {dragonfly::kMinimal, dragonfly::kValiant}, &OnRouteChanged,
+                               wxString::Format(_("through group %d"), 32));
         weave::RefillRouteLists(s_ends, dragonfly::RouterListTexts(s_shape));
 
         s_topologyList = weave::AddNestingGroup({dragonfly::kHamiltonianCycle}, 160, &OnTopologySelected);
@@ -96,6 +97,9 @@ private:
         params.draw = s_draw;
         weave::ReadListTexts(s_ends, s_topologyList, &params);
         dragonfly::BuildNetwork(params, points, lines);
+        // Valiant's intermediate group is drawn at random: say which one this route took.
+        const int through = dragonfly::ThroughGroup(params);
+        weave::ShowLabel(s_ends.routingNote, through >= 0 ? wxString::Format(_("through group %d"), through) : wxString());
     }
 };
 

@@ -203,6 +203,46 @@ session
 end_case
 
 # ---------------------------------------------------------------------------------------------
+# Case 1b: which network a start shows. The one last shown, kept between runs; the one that
+# --network names; and for a name that is no network a line on standard error and the start as
+# without it.
+
+case_name=start-network
+printf '#!/bin/sh\nexec ./nodeweave --network "Fat Tree"\n' >"$tmp/named.sh"
+printf '#!/bin/sh\nexec ./nodeweave --network "Fat Trees"\n' >"$tmp/unknown.sh"
+chmod +x "$tmp/named.sh" "$tmp/unknown.sh"
+start_network() {
+  start_app "$tmp/run" || return
+  choose_plugin 8
+  local last=$SHOT
+  quit_app
+  start_app "$tmp/run" || return
+  settle restarted
+  check "restart: the network last shown ($(differ "$last" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$last" "$SHOT" "$VIEW")" -lt 50
+  quit_app
+
+  start_app "$tmp/run" "$tmp/named.sh" || return
+  settle named
+  local named=$SHOT
+  choose_plugin 7
+  check "--network \"Fat Tree\": starts with the fat tree ($(differ "$named" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$named" "$SHOT" "$VIEW")" -lt 50
+  quit_app
+
+  start_app "$tmp/run" "$tmp/unknown.sh" || return
+  settle unknown
+  check "--network with no such network: said on standard error" grep -q "no network 'Fat Trees'" "$tmp/$case_name.log"
+  check "--network with no such network: starts with the network last shown ($(differ "$SHOT" "$named" "$VIEW") pixels differ)" \
+    test "$(differ "$SHOT" "$named" "$VIEW")" -lt 50
+  quit_app
+  check "a start prints nothing else on the terminal: $(grep -v "no network 'Fat Trees'" "$tmp/$case_name.log" | head -n 2 | tr "\n" " ")" \
+    test "$(grep -vc "no network 'Fat Trees'" "$tmp/$case_name.log")" -eq 0
+}
+start_network
+end_case
+
+# ---------------------------------------------------------------------------------------------
 # Case 2: no bitmaps/ folder. Tool bar without pictures, labels in the engine's own font, a
 # sky box without textures: nothing to report, and the network is still drawn.
 

@@ -17,6 +17,7 @@
 #include "HostState.h"
 #include "MainFrame.h"
 #include "RegistryFolder.h"
+#include "Settings.h"
 #include "TestSupport.h"
 
 namespace
@@ -212,3 +213,25 @@ TEST(RegistryWithoutFolder, NoPluginsFolderGivesAnEmptyMenuAndARunningWindow)
 }
 
 } // namespace
+
+// The network a start shows: the one last shown, while it is still there; else the first.
+TEST_F(RegistryTest, AStartShowsTheNetworkLastShownOrElseTheFirst)
+{
+    struct Case { const char* remembered; const char* start; };
+    for (const Case& c : {Case{"", "First Test"}, Case{"Second Test", "Second Test"},
+                          Case{"A Network Removed Since", "First Test"}})
+    {
+        SCOPED_TRACE(c.remembered);
+        Settings::Write("network", c.remembered);
+        EXPECT_EQ(m_frame->StartNetwork(), c.start);
+    }
+    // Showing a network remembers it, whichever way it was chosen.
+    Choose(2);
+    EXPECT_EQ(Settings::Read("network"), "Second Test");
+    EXPECT_TRUE(m_frame->ChooseNetwork("First Test"));
+    EXPECT_EQ(Settings::Read("network"), "First Test");
+    EXPECT_FALSE(m_frame->ChooseNetwork("No Such Network"));
+    EXPECT_EQ(Settings::Read("network"), "First Test") << "an unknown name changes nothing";
+    // The status line names what is shown.
+    EXPECT_TRUE(m_frame->GetStatusLine().StartsWith("First Test")) << m_frame->GetStatusLine();
+}

@@ -11,6 +11,7 @@
 #include "Irr3DLine.h"
 #include "Legibility.h"
 #include "SceneBuilder.h"
+#include "LabelPlates.h"
 #include "SceneProbe.h"
 #include "ThickLines.h"
 
@@ -70,15 +71,18 @@ TEST_F(SceneBuilderTest, EveryFrameHoldsOneNodeOfEachKindPerRecord)
         EXPECT_EQ(census.cameras.size(), 1u);
         EXPECT_EQ(census.lines.size(), 3u) << "at time 0 the routed line is still a plain one";
         EXPECT_TRUE(census.thickLines.empty());
+        ASSERT_EQ(census.plates.size(), 1u);
+        EXPECT_EQ(census.plates[0]->Count(), 3u) << "one plate under each label";
         EXPECT_TRUE(census.skyBoxes.empty());
         EXPECT_TRUE(census.others.empty());
-        // Creation order: light, the nodes' spheres, their placed labels, camera, lines.
-        ASSERT_EQ(census.all.size(), 12u);
+        // Creation order: light, the nodes' spheres, the plates, the placed labels, camera, lines.
+        ASSERT_EQ(census.all.size(), 13u);
         EXPECT_EQ(census.all[0], census.lights[0]);
         EXPECT_EQ(census.all[1], census.spheres[0]);
-        EXPECT_EQ(census.all[5], census.labels[0]);
-        EXPECT_EQ(census.all[8], census.cameras[0]);
-        EXPECT_EQ(census.all[9], census.lines[0]);
+        EXPECT_EQ(census.all[5], census.plates[0]);
+        EXPECT_EQ(census.all[6], census.labels[0]);
+        EXPECT_EQ(census.all[9], census.cameras[0]);
+        EXPECT_EQ(census.all[10], census.lines[0]);
         EXPECT_EQ(m_device->getSceneManager()->getActiveCamera(), census.cameras[0]);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Irr3DLine.h"
+#include "LabelPlates.h"
 #include "ThickLines.h"
 
 using namespace irr;
@@ -64,6 +65,8 @@ Census TakeCensus(scene::ISceneManager* sceneManager)
             census.lines.push_back(line);
         else if (ThickLineNode* thick = dynamic_cast<ThickLineNode*>(node))
             census.thickLines.push_back(thick);
+        else if (LabelPlates* plates = dynamic_cast<LabelPlates*>(node))
+            census.plates.push_back(plates);
         else
             switch (node->getType())
             {

@@ -9,6 +9,7 @@
 
 class irr3DLine;
 class ThickLineNode;
+class LabelPlates;
 
 namespace sceneprobe
 {
@@ -43,6 +44,7 @@ struct Census
     std::vector<irr::scene::ICameraSceneNode*> cameras;
     std::vector<irr3DLine*> lines;
     std::vector<ThickLineNode*> thickLines; // routed and nested lines, or every line at scale 2
+    std::vector<LabelPlates*> plates;       // the plates under the labels, one node for all
     std::vector<irr::scene::ISceneNode*> skyBoxes;
     std::vector<irr::scene::ISceneNode*> others;
 };

@@ -64,8 +64,9 @@ private:
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
 
 // The random trees put their root anywhere, Valiant routes go through any group: only which
-// records exist is compared for them.
+// records exist is compared for them, and the strip's note of the group drawn only as a note.
 bool IsRandomChoice(const wxString& text) { return text.Contains("Binary Tree") || text == "Valiant"; }
+wxString WithoutDraw(const wxString& label) { return label.StartsWith("through group ") ? "through group #" : label; }
 
 void AddPoint(Digest& digest, const Point& p, bool keepMarks)
 {
@@ -87,7 +88,7 @@ std::string Observe(const FakeHost& host)
     {
         digest.Add(Utf8(child->GetClassInfo()->GetClassName()));
         digest.Add(child->IsShown() ? 1 : 0);
-        digest.Add(Utf8(child->GetLabel()));
+        digest.Add(Utf8(WithoutDraw(child->GetLabel())));
         if (auto* slider = dynamic_cast<wxSlider*>(child))
             for (long value : {long(slider->GetValue()), long(slider->GetMin()), long(slider->GetMax())})
                 digest.Add(value);

@@ -1,6 +1,9 @@
 // Entry point of the tests that need the real toolkit on a (virtual) display.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -51,6 +54,11 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Whatever the program remembers between runs goes into a folder of this run's own, never
+    // into the settings of the person running the tests.
+    char config[] = "/tmp/nodeweave-test-config-XXXXXX";
+    if (mkdtemp(config))
+        setenv("XDG_CONFIG_HOME", config, 1);
     // As the program does: the 3D engine draws only into X windows.
     gdk_set_allowed_backends("x11");
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
@@ -64,5 +72,7 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     return result;
 }

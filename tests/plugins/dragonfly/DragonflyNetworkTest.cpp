@@ -187,9 +187,27 @@ TEST(DragonflyNetwork, ValiantRoutesDetourThroughTheDrawnGroup)
                 if (start.group == final.group)
                 {
                     EXPECT_EQ(route.size(), 1u);
+                    dragonfly::NetworkParams same;
+                    same.routersPerGroup = s.a;
+                    same.globalPerRouter = s.h;
+                    same.startText = dragonfly::RouterListText(start);
+                    same.finalText = dragonfly::RouterListText(final);
+                    same.routingText = dragonfly::kValiant;
+                    EXPECT_EQ(dragonfly::ThroughGroup(same), -1) << "inside one group, no detour";
                     continue;
                 }
                 const int via = dragonfly::IntermediateGroup(s, start.group, final.group, draw);
+                // The strip names the group the route went through.
+                dragonfly::NetworkParams params;
+                params.routersPerGroup = s.a;
+                params.globalPerRouter = s.h;
+                params.startText = dragonfly::RouterListText(start);
+                params.finalText = dragonfly::RouterListText(final);
+                params.routingText = dragonfly::kValiant;
+                params.draw = draw;
+                EXPECT_EQ(dragonfly::ThroughGroup(params), via);
+                params.routingText = dragonfly::kMinimal;
+                EXPECT_EQ(dragonfly::ThroughGroup(params), -1) << "Minimal goes through no group";
                 EXPECT_NE(via, start.group);
                 EXPECT_NE(via, final.group);
                 EXPECT_TRUE(groups.count(via)) << "the route passes the intermediate group " << via;
