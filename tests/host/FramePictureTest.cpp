@@ -295,4 +295,78 @@ TEST_F(FramePictureTest, EdgesShowInCloseUpsFarFromTheOrigin)
     EXPECT_GT(hits, 100) << "the routed edge runs across much of the picture";
 }
 
+// Whether the picture's pixel at (x, y) is within tolerance of the colour.
+bool Near(const Picture& picture, int x, int y, video::SColor colour, int tolerance)
+{
+    return std::abs(picture.At(x, y, 0) - static_cast<int>(colour.getRed())) <= tolerance &&
+           std::abs(picture.At(x, y, 1) - static_cast<int>(colour.getGreen())) <= tolerance &&
+           std::abs(picture.At(x, y, 2) - static_cast<int>(colour.getBlue())) <= tolerance;
+}
+
+TEST_F(FramePictureTest, ARouteShowsAlongItsWholeLengthInsideTheLargestLattice)
+{
+    // Through the middle of the 600-node lattice, behind rows of nodes and links as seen from the
+    // default camera: along x at y 3, z 2, then up the pillar at x 9 (one with a plain twin drawn
+    // the other way round), and an arc over another arc of the same shape.
+    const int s = 40;
+    auto routed = [&](int ax, int ay, int az, int bx, int by, int bz, int step) {
+        m_lines.Append(sceneprobe::NewLine(ax, ay, az, bx, by, bz, 1, step));
+    };
+    int step = 1;
+    for (int x = 0; x < 9; ++x)
+        routed(x * s, 3 * s, 2 * s, (x + 1) * s, 3 * s, 2 * s, step++);
+    for (int z = 2; z < 5; ++z)
+    {
+        routed(9 * s, 3 * s, z * s, 9 * s, 3 * s, (z + 1) * s, step++);
+        m_lines.Append(sceneprobe::NewLine(9 * s, 3 * s, (z + 1) * s, 9 * s, 3 * s, z * s));
+    }
+    const int arc[4][3] = {{0, 5 * s, 0}, {2 * s, 5 * s, 3 * s}, {7 * s, 5 * s, 3 * s}, {9 * s, 5 * s, 0}};
+    for (int k = 0; k < 3; ++k)
+    {
+        m_lines.Append(sceneprobe::NewLine(arc[k][0], arc[k][1], arc[k][2], arc[k + 1][0], arc[k + 1][1], arc[k + 1][2]));
+        routed(arc[k][0], arc[k][1], arc[k][2], arc[k + 1][0], arc[k + 1][1], arc[k + 1][2], step);
+    }
+    timer::SetCurrentTime(99.0f);
+    m_camera.SetView(0.785, -1.57, 400);
+    m_builder->RebuildScene(m_points, m_lines, m_camera);
+    const Picture picture = Capture(m_device);
+    ASSERT_FALSE(picture.rgb.empty());
+
+    // Every point of every routed segment, a few pixels clear of its ends, is the route's colour.
+    scene::ICameraSceneNode* camera = m_device->getSceneManager()->getActiveCamera();
+    const core::matrix4 all = camera->getProjectionMatrix() * camera->getViewMatrix();
+    auto onScreen = [&](const core::vector3df& at, int* x, int* y) {
+        f32 v[4] = {at.X, at.Y, at.Z, 1.0f};
+        all.multiplyWith1x4Matrix(v);
+        *x = static_cast<int>((v[0] / v[3] + 1.0f) * kWidth / 2.0f);
+        *y = static_cast<int>((1.0f - v[1] / v[3]) * kHeight / 2.0f);
+        return v[3] > 1.0f && *x >= 0 && *y >= 0 && *x < static_cast<int>(kWidth) && *y < static_cast<int>(kHeight);
+    };
+    const video::SColor colour = SceneRoles::ToSColor(RoutedLineColour);
+    int samples = 0, orange = 0;
+    for (LineList::compatibility_iterator node = m_lines.GetFirst(); node; node = node->GetNext())
+    {
+        const Line* l = node->GetData();
+        if (l->state != 1)
+            continue;
+        const core::vector3df a = SceneRoles::ToEngine(l->from->x, l->from->y, l->from->z);
+        const core::vector3df b = SceneRoles::ToEngine(l->to->x, l->to->y, l->to->z);
+        for (int k = 1; k < 10; ++k)
+        {
+            int x = 0, y = 0;
+            if (!onScreen(a + (b - a) * (k / 10.0f), &x, &y))
+                continue;
+            ++samples;
+            // The strip is three pixels wide: its middle pixel or a neighbour is the colour.
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = Near(picture, x + dx, y + dy, colour, 24);
+            orange += found;
+        }
+    }
+    ASSERT_GT(samples, 100);
+    EXPECT_EQ(orange, samples) << "the route is seen along its whole length, behind nodes and over its twins";
+}
+
 } // namespace
