@@ -43,21 +43,27 @@ std::vector<Shape> AllShapes()
     return shapes;
 }
 
+dragonfly::NetworkParams Params(const Shape& s, const wxString& start, const wxString& final, const wxString& routing,
+                                const wxString& topology = "", unsigned draw = 0)
+{
+    dragonfly::NetworkParams params;
+    params.routersPerGroup = s.a;
+    params.globalPerRouter = s.h;
+    params.startText = start;
+    params.finalText = final;
+    params.routingText = routing;
+    params.topologyText = topology;
+    params.draw = draw;
+    return params;
+}
+
 struct Built
 {
     testsupport::OwnedRecords records;
     Built(const Shape& s, const wxString& start, const wxString& final, const wxString& routing,
           const wxString& topology = "", unsigned draw = 0)
     {
-        dragonfly::NetworkParams params;
-        params.routersPerGroup = s.a;
-        params.globalPerRouter = s.h;
-        params.startText = start;
-        params.finalText = final;
-        params.routingText = routing;
-        params.topologyText = topology;
-        params.draw = draw;
-        dragonfly::BuildNetwork(params, &records.points, &records.lines);
+        dragonfly::BuildNetwork(Params(s, start, final, routing, topology, draw), &records.points, &records.lines);
     }
 };
 
@@ -187,24 +193,16 @@ TEST(DragonflyNetwork, ValiantRoutesDetourThroughTheDrawnGroup)
                 if (start.group == final.group)
                 {
                     EXPECT_EQ(route.size(), 1u);
-                    dragonfly::NetworkParams same;
-                    same.routersPerGroup = s.a;
-                    same.globalPerRouter = s.h;
-                    same.startText = dragonfly::RouterListText(start);
-                    same.finalText = dragonfly::RouterListText(final);
-                    same.routingText = dragonfly::kValiant;
-                    EXPECT_EQ(dragonfly::ThroughGroup(same), -1) << "inside one group, no detour";
+                    EXPECT_EQ(dragonfly::ThroughGroup(Params(s, dragonfly::RouterListText(start),
+                                                             dragonfly::RouterListText(final), dragonfly::kValiant)),
+                              -1)
+                        << "inside one group, no detour";
                     continue;
                 }
                 const int via = dragonfly::IntermediateGroup(s, start.group, final.group, draw);
                 // The strip names the group the route went through.
-                dragonfly::NetworkParams params;
-                params.routersPerGroup = s.a;
-                params.globalPerRouter = s.h;
-                params.startText = dragonfly::RouterListText(start);
-                params.finalText = dragonfly::RouterListText(final);
-                params.routingText = dragonfly::kValiant;
-                params.draw = draw;
+                dragonfly::NetworkParams params = Params(s, dragonfly::RouterListText(start),
+                                                         dragonfly::RouterListText(final), dragonfly::kValiant, "", draw);
                 EXPECT_EQ(dragonfly::ThroughGroup(params), via);
                 params.routingText = dragonfly::kMinimal;
                 EXPECT_EQ(dragonfly::ThroughGroup(params), -1) << "Minimal goes through no group";
