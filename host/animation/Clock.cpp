@@ -68,6 +68,9 @@ void timer::Tick()
         ActiveCamera()->AddAzimuth(-0.005 * s_speed);
         s_redrawRequested = true;
     }
+    // A double click's move of the camera goes on whether or not the animation is paused.
+    if (ActiveCamera()->Glide())
+        s_redrawRequested = true;
     // A record appears once the progress is greater than its draw order, so the progress must
     // pass the largest one, not stop on it.
     if (s_drawingEffect && !s_paused && s_drawTarget >= s_drawProgress)
@@ -109,31 +112,23 @@ bool CameraRight(Camera& camera)
     return true;
 }
 
-bool ZoomIn(Camera& camera)
-{
-    if (camera.GetDistance() <= 40)
-        return false;
-    camera.AddDistance(-20);
-    return true;
-}
+bool ZoomIn(Camera& camera) { return camera.Zoom(1, kFieldOfView); }
 
-bool ZoomOut(Camera& camera)
-{
-    camera.AddDistance(20);
-    return true;
-}
+bool ZoomOut(Camera& camera) { return camera.Zoom(-1, kFieldOfView); }
 
 void DefaultCamera(Camera& camera, IPlugin* activePlugin)
 {
     if (!activePlugin)
     {
         camera.SetView(1.0, -1.0, 200);
+        camera.ResetPan();
         return;
     }
     double polar = 0.0, azimuth = 0.0;
     int distance = 0;
     if (plugincalls::GetCameraDefaults(activePlugin, &polar, &azimuth, &distance))
         camera.SetView(polar, azimuth, distance);
+    camera.ResetPan();
 }
 
 bool DecrementTime()

@@ -69,6 +69,8 @@ private:
 // window can skip drawing where nothing moved.
 namespace ClockCommands
 {
+// The engine's cameras see this many radians from the top of the picture to the bottom.
+constexpr double kFieldOfView = 3.14159265358979 / 2.5;
 bool CameraUp(Camera& camera);
 bool CameraDown(Camera& camera);
 bool CameraLeft(Camera& camera);

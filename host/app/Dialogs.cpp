@@ -1,6 +1,9 @@
 // The host's modal dialogs, each with a seam through which tests answer instead of a person.
 #include "Dialogs.h"
 
+#include "SaveFolders.h"
+#include "Settings.h"
+
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -30,17 +33,42 @@ void ShowMessage(const wxString& text, long style)
 }
 
 bool AskSavePath(wxWindow* parent, const wxString& message, const wxString& wildcard,
-                 wxString* path, int* filterIndex)
+                 wxString* path, int* filterIndex, const wxString& kind)
 {
+    const wxString filterKey = "filter-" + kind;
+    long lastFilter = 0;
+    if (!kind.empty())
+        Settings::Read(filterKey, "0").ToLong(&lastFilter);
+    bool chosen = false;
+    int filter = static_cast<int>(lastFilter);
     if (s_hooks.savePath)
-        return s_hooks.savePath(message, wildcard, path, filterIndex);
-    wxFileDialog dialog(parent, message, wxGetCwd(), wxEmptyString, wildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize);
-    if (dialog.ShowModal() != wxID_OK)
+    {
+        // Tests answer here; they see the folder and filter the dialog would open on.
+        if (filterIndex)
+            *filterIndex = filter;
+        chosen = s_hooks.savePath(message, wildcard, path, filterIndex);
+        if (filterIndex)
+            filter = *filterIndex;
+    }
+    else
+    {
+        wxFileDialog dialog(parent, message, SaveFolders::Initial(), wxEmptyString, wildcard,
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize);
+        dialog.SetFilterIndex(filter);
+        chosen = dialog.ShowModal() == wxID_OK;
+        if (chosen)
+        {
+            *path = dialog.GetPath();
+            filter = dialog.GetFilterIndex();
+            if (filterIndex)
+                *filterIndex = filter;
+        }
+    }
+    if (!chosen)
         return false;
-    *path = dialog.GetPath();
-    if (filterIndex)
-        *filterIndex = dialog.GetFilterIndex();
+    SaveFolders::Remember(*path);
+    if (!kind.empty())
+        Settings::Write(filterKey, wxString::Format("%d", filter));
     return true;
 }
 

@@ -15,10 +15,12 @@ namespace Dialogs
 // A message box with an empty caption, an OK button and the icon in style, without a parent.
 void ShowMessage(const wxString& text, long style);
 
-// A save dialog starting in the working directory with an empty name. Gives the chosen
-// full path and the index of the selected filter; false when the user cancelled.
+// A save dialog with an empty name, opening in the folder the last save went to (or, at first,
+// where the person can save: see SaveFolders). Gives the chosen full path and the index of the
+// selected filter, and remembers the folder; false when the user cancelled. With a kind, the
+// dialog opens on the filter last chosen for that kind of save.
 bool AskSavePath(wxWindow* parent, const wxString& message, const wxString& wildcard,
-                 wxString* path, int* filterIndex);
+                 wxString* path, int* filterIndex, const wxString& kind = wxEmptyString);
 
 // The colour dialog opened on *colour (all four components); false when cancelled.
 bool AskColour(wxWindow* parent, wxColour* colour);

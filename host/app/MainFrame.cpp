@@ -19,6 +19,7 @@
 #include "KeyCommands.h"
 #include "PluginCalls.h"
 #include "SceneBuilder.h"
+#include "NodeLists.h"
 #include "Settings.h"
 #include "StatusLine.h"
 
@@ -42,6 +43,7 @@ MainFrame::MainFrame(wxWindow* parent)
     Bind(wxEVT_DPI_CHANGED, &MainFrame::OnViewScaleChanged, this);
     Bind(wxEVT_COMBOBOX_DROPDOWN, &MainFrame::OnListDropDown, this);
 
+    BindMouse();
     KeepControlsWhole();
     CreateViewDevice();
     g_clock = new timer(this, this);
@@ -164,6 +166,8 @@ void MainFrame::ShowNetwork(size_t index)
 // them. Only while the caret is in a list's text field do printable keys type there.
 void MainFrame::OnCharHook(wxKeyEvent& event)
 {
+    if (m_exporting)
+        return;   // swallowed: nothing may change the view while its pictures are taken
     const KeyCommand command =
         CommandForKey(event.GetKeyCode(), static_cast<int>(event.GetUnicodeKey()), event.GetModifiers());
     if (command == KeyCommand::None || IsTypingIntoText(wxWindow::FindFocus()))
@@ -199,6 +203,7 @@ wxWindow* MainFrame::GetMainWindow() { return this; }
 void MainFrame::ReloadNetwork()
 {
     m_statusStale = true;
+    m_hoverNode = -1;   // what the pointer is over is told afresh at its next move
     ClearOwned(g_points);
     ClearOwned(g_lines);
     if (IPlugin* active = m_registry.GetActive())
@@ -214,19 +219,10 @@ void MainFrame::ResetAnimationParts(bool resetTime, bool resetDrawing)
 
 namespace
 {
-// The list that follows a caption in the strip ("Topology: ", "Routing: "), as the plug-ins lay
-// them out; empty where there is none.
-wxString ListAfterCaption(wxWindow* frame, const wxString& caption)
+wxString ValueAfterCaption(wxWindow* frame, const wxString& caption)
 {
-    bool seen = false;
-    for (wxWindow* child : frame->GetChildren())
-    {
-        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
-            seen = text->IsShown() && text->GetLabel().Strip(wxString::both) == caption;
-        else if (wxComboBox* list = dynamic_cast<wxComboBox*>(child); list && seen)
-            return list->GetValue();
-    }
-    return wxEmptyString;
+    wxComboBox* list = NodeLists::ListAfterCaption(frame, caption);
+    return list ? list->GetValue() : wxString();
 }
 } // namespace
 
@@ -239,8 +235,8 @@ void MainFrame::UpdateStatusLine()
     if (IPlugin* active = m_registry.GetActive())
     {
         strip.network = plugincalls::GetName(active);
-        strip.topology = ListAfterCaption(this, _("Topology:"));
-        strip.routing = ListAfterCaption(this, _("Routing:"));
+        strip.topology = ValueAfterCaption(this, _("Topology:"));
+        strip.routing = ValueAfterCaption(this, _("Routing:"));
     }
     const wxString text = StatusLine::Describe(strip, g_points, g_lines, timer::GetCurrentTime());
     m_statusStale = false;
@@ -248,6 +244,7 @@ void MainFrame::UpdateStatusLine()
     if (text != m_statusText)
     {
         m_statusText = text;
+        m_statusNote.clear();
         SetStatusText(text);
     }
 }

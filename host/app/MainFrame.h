@@ -93,8 +93,28 @@ protected:
     void OnCharHook(wxKeyEvent& event);
     void OnViewScaleChanged(wxDPIChangedEvent& event);
     void OnListDropDown(wxCommandEvent& event);
+    void OnViewPress(wxMouseEvent& event);
+    void OnViewRelease(wxMouseEvent& event);
+    void OnViewMotion(wxMouseEvent& event);
+    void OnViewWheel(wxMouseEvent& event);
+    void OnViewDoubleClick(wxMouseEvent& event);
+    void OnViewLeave(wxMouseEvent& event);
+    void OnViewCaptureLost(wxMouseCaptureLostEvent& event);
+
+public:
+    // A node of the picture as the start point, or with asFinal the final point, through the
+    // plug-in's own list; the status line says why where the list does not offer it.
+    void PickNode(int index, bool asFinal);
+    // The node under a position of the view panel (its own units), or -1.
+    int NodeUnder(const wxPoint& logical) const;
 
 private:
+    void BindMouse();
+    wxPoint InPicture(const wxPoint& logical) const;
+    const Point* PointAt(int index) const;
+    void ShowHover(int index);
+    // A note in the status line until what is shown changes.
+    void ShowNote(const wxString& note);
     void FillPluginMenu();
     void ShowNetwork(size_t index);
     // The status line after a frame: rebuilt when the records changed, else only its step.
@@ -120,7 +140,14 @@ private:
     bool m_viewClosed = false;
     ViewDevice m_viewDevice;
     void* m_viewHandle = nullptr;   // the native window the 3D device draws into
+    bool m_exporting = false;       // an animation is being captured or written
     bool m_statusStale = true;      // the records changed since the status line was made
     int m_statusStep = -1;
     wxString m_statusText;
+    wxString m_statusNote;
+    // The mouse on the view: where a press began, the last position seen, which button.
+    wxPoint m_dragFrom, m_dragLast;
+    int m_dragButton = wxMOUSE_BTN_NONE;
+    bool m_dragging = false;
+    int m_hoverNode = -1;
 };

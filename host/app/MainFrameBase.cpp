@@ -191,7 +191,9 @@ void MainFrameBase::BuildClientArea()
 
     m_viewPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
     m_viewPanel->SetBackgroundColour(wxColour(90, 90, 140));
-    m_viewPanel->Enable(false);
+    // The view takes the mouse (turn, zoom, pan, pick) but never the keyboard focus: the keys
+    // are the window's commands wherever the focus is.
+    m_viewPanel->SetCanFocus(false);
     m_viewPanel->SetMinSize(wxSize(-1, 440));
     topSizer->Add(m_viewPanel, 9, wxEXPAND | wxALL, 5);
 

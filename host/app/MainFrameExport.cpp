@@ -25,6 +25,14 @@ using namespace PictureFiles;
 namespace
 {
 
+// Set for the length of an export.
+struct ExportGuard
+{
+    bool& flag;
+    explicit ExportGuard(bool& f) : flag(f) { flag = true; }
+    ~ExportGuard() { flag = false; }
+};
+
 // Up to this many pictures an export runs without a progress dialog.
 constexpr int kQuietExportPictures = 8;
 
@@ -42,6 +50,12 @@ void ShowAnimationFailure()
     Dialogs::ShowMessage("Unable to save animation.", wxOK | wxICON_ERROR);
 }
 
+// Where the file went, so the person finds it.
+void ShowSaved(const wxString& path)
+{
+    Dialogs::ShowMessage("File was saved.\n" + path, wxOK | wxICON_INFORMATION);
+}
+
 } // namespace
 
 void MainFrame::OnSaveBitmap(wxCommandEvent&)
@@ -52,7 +66,7 @@ void MainFrame::OnSaveBitmap(wxCommandEvent&)
 
     wxString path;
     int filterIndex = 0;
-    if (!Dialogs::AskSavePath(this, "Save Bitmap As...", ExportPage::kSnapshotWildcard, &path, &filterIndex))
+    if (!Dialogs::AskSavePath(this, "Save Bitmap As...", ExportPage::kSnapshotWildcard, &path, &filterIndex, "snapshot"))
         return;
 
     EnsureImageHandlers();
@@ -65,13 +79,16 @@ void MainFrame::OnSaveBitmap(wxCommandEvent&)
         saved = SavePicture(picture, path, ToBitmapType(format));
     }
     if (saved)
-        Dialogs::ShowMessage("File was saved.", wxOK | wxICON_INFORMATION);
+        ShowSaved(path);
     else
         Dialogs::ShowMessage("Unable to save file.", wxOK | wxICON_ERROR);
 }
 
 void MainFrame::OnSaveAnimation(wxCommandEvent&)
 {
+    // While it captures and writes, the window takes no keys or clicks: a key would move the
+    // camera behind the pictures being taken.
+    const ExportGuard guard(m_exporting);
     const int lastStep = ExportPage::LastStep(g_points, g_lines);
     if (lastStep <= 0)
     {
@@ -109,7 +126,7 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
     // Cancelled while capturing: as if the file dialog had been cancelled.
     const wxString wildcard = wxString(ExportPage::kAnimationWildcard) + "|" + AnimatedGif::kWildcardType;
     const bool named =
-        !cancelled && Dialogs::AskSavePath(this, "Save Animation As...", wildcard, &path, &filterIndex);
+        !cancelled && Dialogs::AskSavePath(this, "Save Animation As...", wildcard, &path, &filterIndex, "animation");
     if (named && AnimatedGif::IsChosen(&path, filterIndex))
     {
         encoder.Finish();
@@ -176,6 +193,8 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
                                  wxOK | wxICON_INFORMATION);
         else if (!saved)
             ShowAnimationFailure();
+        else
+            ShowSaved(path);
     }
 
     timer::SetDrawingEffect(drawingEffect);
@@ -205,4 +224,6 @@ void MainFrame::WriteAnimatedGif(const wxString& path, const PictureEncoder& pic
         Dialogs::ShowMessage("Saving cancelled: nothing was written.", wxOK | wxICON_INFORMATION);
     else if (!ok)
         ShowAnimationFailure();
+    else
+        ShowSaved(path);
 }

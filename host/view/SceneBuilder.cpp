@@ -2,6 +2,7 @@
 #include "SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <tuple>
@@ -123,6 +124,24 @@ SceneBuilder::SceneBuilder(IrrlichtDevice* device) : m_device(device) {}
 
 long SceneBuilder::FramesDrawn() { return s_framesDrawn; }
 
+int SceneBuilder::NodeAt(float x, float y, float slack) const
+{
+    // The nearest of the nodes whose sphere (and a little around it) covers the point.
+    int found = -1;
+    float nearest = 0.0f;
+    for (const NodeOnScreen& node : m_onScreen)
+    {
+        const float reach = node.radius + slack;
+        const float dx = x - node.x, dy = y - node.y;
+        if (dx * dx + dy * dy <= reach * reach && (found < 0 || node.depth < nearest))
+        {
+            found = node.index;
+            nearest = node.depth;
+        }
+    }
+    return found;
+}
+
 void SceneBuilder::ForgetLabels() { LabelPlacer().Reset(); }
 
 SceneBuilder::~SceneBuilder()
@@ -185,6 +204,9 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         maxDrawOrder = std::max(maxDrawOrder, static_cast<int>(p->drawOrder));
     }
     camera.SetTarget((maxX - minX) / 2 + minX, (maxY - minY) / 2 + minY, (maxZ - minZ) / 2 + minZ);
+    if (maxX >= minX)
+        camera.networkRadius = 0.5 * std::sqrt(double(maxX - minX) * (maxX - minX) + double(maxY - minY) * (maxY - minY) +
+                                               double(maxZ - minZ) * (maxZ - minZ)) + SphereDetail::kRadius;
     int eyeX = 0, eyeY = 0, eyeZ = 0;
     camera.GetEye(&eyeX, &eyeY, &eyeZ);
     const core::vector3df eye = ToEngine(eyeX, eyeY, eyeZ);
@@ -224,6 +246,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
 
     std::vector<LabelPlacement::Candidate> wanted;
     std::vector<const Point*> labelled;
+    m_onScreen.clear();
     const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
     int index = 0;
     for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext(), ++index)
@@ -233,12 +256,15 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
             continue;
         const int shown = SceneRoles::VisibleState(p->state, p->time, now);
         AddNodeSphere(p->x, p->y, p->z, shown, dim && shown == 0);
-        if (!LabelsEnabled || p->label.empty())
-            continue;
         const core::vector3df centre = ToEngine(p->x, p->y, p->z);
         LabelPlacement::Candidate c;
         float depth = 0.0f;
         if (!SphereDetail::Project(m_view, centre, &c.x, &c.y, &depth))
+            continue;
+        m_onScreen.push_back(NodeOnScreen{index, c.x, c.y,
+                                          SphereDetail::kRadius * SphereDetail::kScale * m_view.pixelsPerUnitAtOne / depth,
+                                          depth});
+        if (!LabelsEnabled || p->label.empty())
             continue;
         nearest = std::min(nearest, depth);
         const core::dimension2du text = LabelFont()->GetFont()->getDimension(p->label.wc_str());

@@ -1,6 +1,8 @@
 // Turns the network records, the clock, the camera and the view switches into one drawn frame.
 #pragma once
 
+#include <vector>
+
 #include <irrlicht.h>
 
 #include <wx/colour.h>
@@ -66,6 +68,12 @@ public:
     // Another network: the labels shown so far say nothing about where its labels go.
     static void ForgetLabels();
 
+    // The node (its index in the point list) drawn at the picture's pixel (x, y) in the last
+    // frame, within slack pixels of its sphere; the nearest one where several are; -1 for none.
+    int NodeAt(float x, float y, float slack) const;
+    // The picture's scale in the last frame: pixels of one world unit at depth one.
+    float PixelsPerUnitAtOne() const { return m_view.pixelsPerUnitAtOne; }
+
     // One complete frame: rebuilds the scene from the lists, writes the animation bounds
     // and the playing switch back to the clock and the target to the camera, draws and
     // presents it.
@@ -103,6 +111,12 @@ private:
     float m_pixelScale = 1.0f;
     LabelCount m_labels;
     float m_labelDepth = 1.0f; // where this frame's labels stand: in front of every node
+    struct NodeOnScreen
+    {
+        int index;
+        float x, y, radius, depth;
+    };
+    std::vector<NodeOnScreen> m_onScreen; // of the last frame, for picking
 };
 
 // The device's last drawn frame (its back buffer) as a toolkit image; invalid without one.

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "ControlKit.h"
+#include "weavekit/NodeText.h"
 
 namespace weave
 {
@@ -40,7 +41,78 @@ void Dispatch(wxEvent& event, wxEventType type)
 
 void OnScroll(wxScrollEvent& event) { Dispatch(event, wxEVT_SCROLL_CHANGED); }
 
-void OnCombo(wxCommandEvent& event) { Dispatch(event, wxEVT_COMBOBOX); }
+// What each node list last applied, picked or typed: leaving the field applies a typed node
+// only when it is something new.
+std::vector<std::pair<wxWeakRef<wxComboBox>, wxString>> s_applied;
+
+wxString& AppliedText(wxComboBox* list)
+{
+    for (auto& entry : s_applied)
+        if (entry.first.get() == list)
+            return entry.second;
+    s_applied.emplace_back(list, wxString());
+    return s_applied.back().second;
+}
+
+void OnCombo(wxCommandEvent& event)
+{
+    if (wxComboBox* list = dynamic_cast<wxComboBox*>(event.GetEventObject()))
+        AppliedText(list) = list->GetValue();
+    Dispatch(event, wxEVT_COMBOBOX);
+}
+
+void SayInStatusLine(const wxString& text)
+{
+    if (!s_strip.manager)
+        return;
+    wxFrame* frame = dynamic_cast<wxFrame*>(s_strip.manager->GetMainWindow());
+    if (frame && frame->GetStatusBar())
+        frame->SetStatusText(text);
+}
+
+// A node typed into a list: the item that names it is picked, as a person would pick it.
+void ApplyTypedNode(wxComboBox* list, bool evenIfApplied)
+{
+    const wxString typed = list->GetValue();
+    if (BareNodeText(typed).empty() || (!evenIfApplied && typed == AppliedText(list)))
+        return;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        if (SameNodeText(list->GetString(i), typed))
+        {
+            list->SetSelection(static_cast<int>(i));
+            wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
+            picked.SetEventObject(list);
+            picked.SetInt(static_cast<int>(i));
+            picked.SetString(list->GetString(i));
+            OnCombo(picked);
+            return;
+        }
+    AppliedText(list) = typed;
+    SayInStatusLine(wxString::Format(_("No node %s in this network"), BareNodeText(typed)));
+}
+
+void OnTypedEnter(wxCommandEvent& event)
+{
+    if (wxComboBox* list = dynamic_cast<wxComboBox*>(event.GetEventObject()))
+        ApplyTypedNode(list, true);
+}
+
+void OnTypedLeave(wxFocusEvent& event)
+{
+    event.Skip();
+    if (wxComboBox* list = dynamic_cast<wxComboBox*>(event.GetEventObject()))
+        ApplyTypedNode(list, false);
+}
+
+// Enter and leaving the field apply a typed node; the list must have been made to report Enter.
+void OnNodeTyped(wxComboBox* list)
+{
+    if (!list)
+        return;
+    list->Bind(wxEVT_TEXT_ENTER, &OnTypedEnter);
+    list->Bind(wxEVT_KILL_FOCUS, &OnTypedLeave);
+    s_bindings.push_back({list, wxEVT_TEXT_ENTER, {}});
+}
 
 } // namespace
 
@@ -88,10 +160,16 @@ void ReleaseHandlers()
             continue;
         if (binding.type == wxEVT_SCROLL_CHANGED)
             binding.control->Unbind(wxEVT_SCROLL_CHANGED, &OnScroll);
+        else if (binding.type == wxEVT_TEXT_ENTER)
+        {
+            binding.control->Unbind(wxEVT_TEXT_ENTER, &OnTypedEnter);
+            binding.control->Unbind(wxEVT_KILL_FOCUS, &OnTypedLeave);
+        }
         else
             binding.control->Unbind(wxEVT_COMBOBOX, &OnCombo);
     }
     s_bindings.clear();
+    s_applied.clear();
 }
 
 wxString TextOf(wxComboBox* list) { return list ? list->GetValue() : wxString(); }
@@ -128,12 +206,14 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
 {
     Group routing = BeginGroup(s_strip.parent, _(" Routing "), 3, 3);
     AddCaption(routing, _("Start point: "));
-    lists.start = AddList(routing, 80, widestText);
+    lists.start = AddList(routing, 80, widestText, true);
     AddSpacer(routing);
     AddCaption(routing, _("Final point: "));
-    lists.final = AddList(routing, 80, widestText);
+    lists.final = AddList(routing, 80, widestText, true);
     OnItemPicked(lists.start, onPicked);
     OnItemPicked(lists.final, onPicked);
+    OnNodeTyped(lists.start);
+    OnNodeTyped(lists.final);
     if (!routings.empty())
     {
         AddSpacer(routing);

@@ -144,8 +144,10 @@ session() {
   xdotool mousemove "$((WIN_X + 3))" "$(($(box_y "$VIEW") + $(box_h "$VIEW") + 60))" click 1
   keys ctrl+a
   save_as "Save Animation As..." "$out/anim.htm" || give_up "anim.htm: save dialog took the name"
-  sleep 0.5
-  check "anim.htm: no message after saving" no_other_windows
+  # Saved, it says so, and where.
+  wait_message || give_up "anim.htm: a message after saving"
+  dismiss_message || give_up "anim.htm: message dismissed with Return"
+  check "anim.htm: nothing else open after the message" no_other_windows
   local pictures_saved rows i ok=0
   pictures_saved=$(ls "$out/anim_files" 2>/dev/null | grep -c '^[0-9]*\.png$')
   rows=$(grep -c '<tr><td>' "$out/anim.htm" 2>/dev/null)
@@ -168,8 +170,9 @@ session() {
   save_as "Save Bitmap As..." "/proc/nodeweave-snap.png" || give_up "unwritable: save dialog took the name"
   wait_message || give_up "unwritable snapshot: a message"
   local failed_w=$MSG_W
+  # The saved message names the file, so the two are told apart by their widths.
   check "unwritable snapshot: a message other than the saved one (widths $saved_w and $failed_w)" \
-    test "$failed_w" -gt "$saved_w"
+    test "$failed_w" -ne "$saved_w"
   dismiss_message || give_up "unwritable snapshot: message dismissed"
   keys ctrl+a
   save_as "Save Animation As..." "/proc/nodeweave-anim.htm" || give_up "unwritable: animation dialog took the name"
@@ -240,6 +243,86 @@ start_network() {
     test "$(grep -vc "no network 'Fat Trees'" "$tmp/$case_name.log")" -eq 0
 }
 start_network
+end_case
+
+# ---------------------------------------------------------------------------------------------
+# Case 1c: the view in a person's hands, through the X server: a drag turns the picture and the
+# same drag back restores it, the wheel zooms in and out, a click on a node makes it the start
+# and Shift+click the final point, and nodes typed into the lists take on Return and on Tab.
+
+case_name=mouse
+mouse_session() {
+  start_app "$tmp/run" || return
+  choose_plugin 1   # the 4-cube at its camera: nodes 0000 and 1111 where the view shows them
+  keys alt+l        # turned without labels, which keep their places only while they fit
+  settle plain
+  local home=$SHOT cx=$(($(box_x "$VIEW") + $(box_w "$VIEW") / 2)) cy=$(($(box_y "$VIEW") + $(box_h "$VIEW") / 2))
+  # As a hand drags: the pointer moves a while after the press, not in the same instant.
+  xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.1 mousemove $((cx + 40)) $((cy + 10)) sleep 0.1 \
+    mousemove $((cx + 80)) $((cy + 20)) sleep 0.1 mouseup 1
+  settle dragged
+  check "drag: the picture turns ($(differ "$home" "$SHOT" "$VIEW") pixels differ)" test "$(differ "$home" "$SHOT" "$VIEW")" -gt 1000
+  xdotool mousemove $((cx + 80)) $((cy + 20)) mousedown 1 sleep 0.1 mousemove $((cx + 40)) $((cy + 10)) sleep 0.1 \
+    mousemove "$cx" "$cy" sleep 0.1 mouseup 1
+  settle dragged-back
+  check "drag back: the picture as it was ($(differ "$home" "$SHOT" "$VIEW") pixels differ)" test "$(differ "$home" "$SHOT" "$VIEW")" -lt 100
+  xdotool mousemove "$cx" "$cy" click 4 click 4 click 4
+  settle wheel-in
+  check "wheel: three notches zoom in (the picture is bigger: $(drawn "$SHOT" "$VIEW") pixels, $(drawn "$home" "$VIEW") before)" \
+    test "$(drawn "$SHOT" "$VIEW")" -gt "$(($(drawn "$home" "$VIEW") * 5 / 4))"
+  xdotool click 5 click 5 click 5
+  settle wheel-out
+  check "wheel: three notches back out ($(differ "$home" "$SHOT" "$VIEW") pixels differ)" test "$(differ "$home" "$SHOT" "$VIEW")" -lt 100
+  xdotool mousemove "$cx" "$cy" mousedown 3 sleep 0.1 mousemove $((cx - 30)) $((cy + 30)) sleep 0.1 \
+    mousemove $((cx - 60)) $((cy + 60)) sleep 0.1 mouseup 3
+  settle panned
+  check "right drag: the picture moves with the pointer" test "$(differ "$home" "$SHOT" "$VIEW")" -gt 1000
+  keys ctrl+d alt+l
+  settle home-again
+
+  # Nodes 0000 and 1111 of the 4-cube at its camera, in this view (685 x 398 from its corner).
+  local vx=$(box_x "$VIEW") vy=$(box_y "$VIEW")
+  xdotool mousemove $((vx + 200)) $((vy + 264)) click 1
+  sleep 0.3
+  xdotool mousemove $((vx + 473)) $((vy + 140)) keydown shift click 1 keyup shift
+  xdotool mousemove $((vx + 5)) $((vy + 5))
+  settle clicked
+  check "click and Shift+click on two nodes: the route between them drawn ($(orange "$SHOT" "$VIEW") pixels)" \
+    test "$(orange "$SHOT" "$VIEW")" -gt 100
+  local routed=$SHOT
+  xdotool mousemove $((vx + 20)) $((vy + 20)) click 1
+  xdotool mousemove $((vx + 5)) $((vy + 5))
+  settle background-click
+  check "a click beside every node picks nothing" test "$(differ "$routed" "$SHOT" "$VIEW")" -lt 50
+
+  # Typed: a new start with Return, a final with brackets and Tab; then a text naming no node.
+  local fields
+  fields=($(entry_fields "$SHOT"))
+  if [ ${#fields[@]} -lt 4 ]; then
+    give_up "typed: start and final fields found in the strip"
+    return
+  fi
+  xdotool mousemove "${fields[0]}" "${fields[1]}" click --repeat 3 1
+  xdotool type --delay 60 "0001"
+  keys Return
+  xdotool mousemove "${fields[2]}" "${fields[3]}" click --repeat 3 1
+  xdotool type --delay 60 "(1110)"
+  keys Tab
+  xdotool mousemove $((vx + 5)) $((vy + 5))
+  settle typed
+  check "typed 0001 + Return and (1110) + Tab: another route ($(differ "$routed" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$routed" "$SHOT" "$VIEW")" -gt 200
+  check "typed: the new route drawn ($(orange "$SHOT" "$VIEW") pixels)" test "$(orange "$SHOT" "$VIEW")" -gt 100
+  local typed=$SHOT
+  xdotool mousemove "${fields[0]}" "${fields[1]}" click --repeat 3 1
+  xdotool type --delay 60 "0201"
+  keys Return
+  xdotool mousemove $((vx + 5)) $((vy + 5))
+  settle unknown-typed
+  check "typed 0201 (no such node): the picture unchanged" test "$(differ "$typed" "$SHOT" "$VIEW")" -lt 50
+  check "mouse: Alt+X ends with status 0" quit_app
+}
+mouse_session
 end_case
 
 # ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Clock.h"
 #include "weavekit/Plugin.h"
@@ -157,22 +158,24 @@ TEST_F(ClockArithmetic, CameraCommandsKeepTheirLimits)
     EXPECT_GT(camera.GetPolar(), 1.5);
     EXPECT_LT(camera.GetPolar(), 1.5 + 1e-9);
 
-    struct Zoom { int from; int steps; };
-    for (const Zoom& zoom : {Zoom{200, 8}, Zoom{420, 19}, Zoom{40, 0}, Zoom{41, 1}})
-    {
-        SCOPED_TRACE(zoom.from);
-        camera.SetView(1.0, -1.0, zoom.from);
-        int steps = 0;
-        while (ClockCommands::ZoomIn(camera) && steps < 100)
-            ++steps;
-        EXPECT_EQ(steps, zoom.steps);
-        EXPECT_EQ(camera.GetDistance(), zoom.from - 20 * zoom.steps);
-    }
-    camera.SetView(1.0, -1.0, 40);
-    for (int i = 0; i < 100; ++i)
-        EXPECT_TRUE(ClockCommands::ZoomOut(camera));
-    EXPECT_EQ(camera.GetDistance(), 2040);
-
+    // Zoom: the same ratio every step, never into the network's sphere nor so far that the
+    // network is less than a tenth of the picture.
+    camera.SetView(1.0, -1.0, 400);
+    camera.networkRadius = 100.0;
+    std::vector<int> distances{camera.GetDistance()};
+    while (ClockCommands::ZoomIn(camera) && distances.size() < 100)
+        distances.push_back(camera.GetDistance());
+    ASSERT_GT(distances.size(), 3u);
+    for (size_t i = 1; i + 1 < distances.size(); ++i)
+        EXPECT_NEAR(double(distances[i]) / distances[i - 1], 0.85, 0.01) << i;
+    EXPECT_GE(camera.GetDistance(), 105) << "outside the network's sphere";
+    EXPECT_FALSE(ClockCommands::ZoomIn(camera)) << "and it stays there";
+    int out = 0;
+    while (ClockCommands::ZoomOut(camera) && out < 200)
+        ++out;
+    EXPECT_LT(out, 200);
+    const double farthest = 100.0 / std::tan(ClockCommands::kFieldOfView / 20.0);
+    EXPECT_NEAR(camera.GetDistance(), farthest, 1.0) << "the network a tenth of the picture high";
     camera.SetView(1.0, -1.0, 200);
     EXPECT_TRUE(ClockCommands::CameraLeft(camera));
     EXPECT_NEAR(camera.GetAzimuth(), -0.9, 1e-12);

@@ -165,7 +165,10 @@ protected:
                 m_duringDialog();
             *path = m_answerPath;
             if (filter)
+            {
+                m_offeredFilters.push_back(*filter);   // the filter the dialog would open on
                 *filter = m_answerFilter;
+            }
             return m_answerOk;
         };
         hooks.progress = [this](const wxString&, int value, int maximum, const wxString& text) {
@@ -293,6 +296,17 @@ protected:
     MainFrame* m_frame = nullptr;
 
     std::vector<Message> m_messages;
+    std::vector<int> m_offeredFilters;
+
+    // Exactly count messages, each "File was saved." with where the file went; then none.
+    bool SavedOnly(size_t count = 1)
+    {
+        bool ok = m_messages.size() == count;
+        for (const Message& m : m_messages)
+            ok = ok && m.text.StartsWith("File was saved.\n" + m_dir.Path() + "/") && m.style == (wxOK | wxICON_INFORMATION);
+        m_messages.clear();
+        return ok;
+    }
     std::vector<wxString> m_dialogs;
     std::vector<wxString> m_progress;   // every progress update, "value/maximum text"
     const char* m_cancelAt = nullptr;   // "Capturing" or "Writing": cancel there ...
@@ -349,7 +363,7 @@ TEST_F(ExportTest, SnapshotSavesTheViewInTheChosenFormat)
         ASSERT_EQ(1u, m_dialogs.size());
         EXPECT_EQ(kBitmapDialog, m_dialogs[0]);
         ASSERT_EQ(1u, m_messages.size());
-        EXPECT_EQ("File was saved.", m_messages[0].text);
+        EXPECT_EQ("File was saved.\n" + path, m_messages[0].text) << "says where the file went";
         EXPECT_EQ(wxOK | wxICON_INFORMATION, m_messages[0].style);
 
         EXPECT_EQ(0, ReadBytes(path).compare(0, strlen(c.magic), c.magic));
@@ -386,7 +400,7 @@ TEST_F(ExportTest, SnapshotIsTheFrameShownWhenTheCommandWasGiven)
     cover->Destroy();
 
     ASSERT_EQ(1u, m_messages.size());
-    EXPECT_EQ("File was saved.", m_messages[0].text);
+    EXPECT_EQ("File was saved.\n" + m_dir.Path() + "/covered.png", m_messages[0].text);
     const wxImage saved = Decode(m_dir.Path() + "/covered.png", wxBITMAP_TYPE_PNG);
     EXPECT_EQ(0, MaxDifference(shown, saved));
     // The view did change meanwhile: a capture after the dialog would differ.
@@ -442,7 +456,7 @@ TEST_F(ExportTest, AnimationWritesPageAndOnePicturePerStep)
 
     ASSERT_EQ(1u, m_dialogs.size());
     EXPECT_EQ(kAnimationDialog, m_dialogs[0]);
-    EXPECT_TRUE(m_messages.empty()) << S(m_messages[0].text);
+    EXPECT_TRUE(SavedOnly()) << S(m_messages.empty() ? wxString() : m_messages[0].text);
 
     const std::string page = ReadBytes(m_dir.Path() + "/anim.htm");
     EXPECT_EQ(ExpectedPage("anim", 3), page);
@@ -516,7 +530,7 @@ TEST_F(ExportTest, AnimationFolderIsTheNameWithoutItsLastFourCharacters)
 {
     Answer(m_dir.Path() + "/anim.html");
     Run(kSaveAnimationTool);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(SavedOnly());
     EXPECT_EQ(ExpectedPage("anim.", 3), ReadBytes(m_dir.Path() + "/anim.html"));
     EXPECT_EQ(4u, FilesIn(m_dir.Path() + "/anim._files").size());
     EXPECT_FALSE(wxDirExists(m_dir.Path() + "/anim_files"));
@@ -528,7 +542,7 @@ TEST_F(ExportTest, AnimationSavedAgainOverALongerOne)
     m_frame->RebuildScene();
     Answer(m_dir.Path() + "/anim.htm");
     Run(kSaveAnimationTool);
-    ASSERT_TRUE(m_messages.empty());
+    ASSERT_TRUE(SavedOnly());
     ASSERT_EQ(6u, FilesIn(m_dir.Path() + "/anim_files").size());
     const wxImage oldFive = Decode(m_dir.Path() + "/anim_files/5.png", wxBITMAP_TYPE_PNG);
 
@@ -536,7 +550,7 @@ TEST_F(ExportTest, AnimationSavedAgainOverALongerOne)
     m_frame->RebuildScene();
     const std::vector<wxImage> expected = ReferenceFrames(3);
     Run(kSaveAnimationTool);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(SavedOnly());
     EXPECT_EQ(ExpectedPage("anim", 3), ReadBytes(m_dir.Path() + "/anim.htm"));
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(0, MaxDifference(expected[i], Decode(m_dir.Path() + wxString::Format("/anim_files/%d.png", i),
@@ -554,7 +568,8 @@ TEST_F(ExportTest, AnimationNamesComeOutExactlyAsChosen)
     const wxString name = U("a %d \"q\" 'x' <\xC3\xA9>.htm");
     Answer(dir + "/" + name);
     Run(kSaveAnimationTool);
-    EXPECT_TRUE(m_messages.empty());
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("File was saved.\n" + dir + "/" + name, m_messages[0].text);
 
     wxArrayString names;
     names.Add(name);
@@ -654,7 +669,7 @@ TEST_F(ExportTest, LongAnimationShowsItsProgress)
     FillRecords(20);
     Answer(m_dir.Path() + "/long.htm");
     Run(kSaveAnimationTool);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(SavedOnly(2));
     ASSERT_EQ(42u, m_progress.size());
     EXPECT_EQ("1/21 Capturing step 1 of 21", m_progress.front());
     EXPECT_EQ("21/21 Capturing step 21 of 21", m_progress[20]);
@@ -749,7 +764,7 @@ TEST_F(ExportTest, AnimatedGifPlaysTheStepsOfThePage)
     const std::vector<wxImage> steps = ReferenceFrames(3);
     Answer(m_dir.Path() + "/route.gif");
     Run(kSaveAnimationTool);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(SavedOnly());
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.htm"));
     EXPECT_FALSE(wxDirExists(m_dir.Path() + "/route_files")) << "one file, nothing else";
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/route.gif.part"));
@@ -793,11 +808,12 @@ TEST_F(ExportTest, AnimatedGifNamesAndFailures)
     Run(kSaveAnimationTool);
     EXPECT_EQ(4u, PlayGif(m_dir.Path() + "/plain.gif").frames.size());
     EXPECT_FALSE(wxFileExists(m_dir.Path() + "/plain"));
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(SavedOnly(2));
     // A file that cannot be written says so and leaves nothing at the chosen path.
     testsupport::WriteFile(m_dir.Path() + "/file", "x");
     Answer(m_dir.Path() + "/file/anim.gif");
     Run(kSaveAnimationTool);
+    EXPECT_EQ(m_offeredFilters.back(), 1) << "the dialog opens on the GIF type chosen last";
     ASSERT_EQ(1u, m_messages.size());
     EXPECT_EQ("Unable to save animation.", m_messages[0].text);
     m_messages.clear();

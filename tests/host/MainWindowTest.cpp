@@ -1,6 +1,8 @@
 // The main window as built: title, size, menus with their items, the tool bar and the strip.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -183,7 +185,7 @@ TEST_F(MainWindowTest, ToolBarHasItsToolsControlsAndTips)
 TEST_F(MainWindowTest, ClientAreaGivesTheViewTheSpareWidthAndKeepsTheStrip)
 {
     wxPanel* view = m_frame->GetViewPanel();
-    EXPECT_FALSE(view->IsEnabled()) << "the view takes no input";
+    EXPECT_TRUE(view->IsEnabled()) << "the view takes the mouse";
     EXPECT_GE(view->GetSize().GetHeight(), 440);
     EXPECT_EQ(m_frame->GetHtmlWindow()->GetName(), "htmlWindow");
     EXPECT_EQ(m_frame->GetHtmlWindow()->GetSize().GetWidth(), 300);
@@ -224,7 +226,7 @@ TEST_F(MainWindowTest, OneKeyCommandsStillWorkWhileTheDescriptionPaneHasTheFocus
 
     // Each key runs its command exactly once: not lost in the pane, not run twice.
     EXPECT_NEAR(camera->GetPolar(), polar - 0.2, 1e-9);
-    EXPECT_EQ(camera->GetDistance(), distance + 20);
+    EXPECT_EQ(camera->GetDistance(), static_cast<int>(std::lround(distance / 0.85)));
 }
 
 } // namespace

@@ -407,9 +407,10 @@ TEST_F(ViewWindowTest, CameraCommandsDrawOnlyWhenSomethingMoved)
         {"Down", 1.5, 200, false, 1.5, -1.0, 200},
         {"Left", 1.0, 200, true, 1.0, -0.9, 200},
         {"Right", 1.0, 200, true, 1.0, -1.1, 200},
-        {"Zoom In", 1.0, 60, true, 1.0, -1.0, 40},
-        {"Zoom In", 1.0, 40, false, 1.0, -1.0, 40},
-        {"Zoom Out", 1.0, 40, true, 1.0, -1.0, 60},
+        // Each zoom step by the same ratio, never into the sphere round the nodes (radius 83).
+        {"Zoom In", 1.0, 200, true, 1.0, -1.0, 170},
+        {"Zoom In", 1.0, 92, false, 1.0, -1.0, 92},
+        {"Zoom Out", 1.0, 92, true, 1.0, -1.0, 108},
         {"Default Camera Position", 0.3, 900, true, 1.0, -1.0, 200},
     };
     for (const CameraCommand& c : commands)
@@ -430,7 +431,7 @@ TEST_F(ViewWindowTest, CameraCommandsDrawOnlyWhenSomethingMoved)
     Command(MainFrameBase::ID_TOOL_ZOOM_OUT);
     Command(MainFrameBase::ID_TOOL_LEFT);
     EXPECT_EQ(FramesSince(before), 2);
-    EXPECT_EQ(timer::ActiveCamera()->GetDistance(), 220);
+    EXPECT_EQ(timer::ActiveCamera()->GetDistance(), 235) << "200 / 0.85";
     EXPECT_NEAR(timer::ActiveCamera()->GetAzimuth(), -0.9, 1e-9);
 }
 

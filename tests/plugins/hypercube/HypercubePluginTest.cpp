@@ -227,6 +227,74 @@ TEST_F(HypercubePlugin, ChosenEndsDrawTheRoute)
     EXPECT_EQ(CountLines(1), 8);   // one arc across bit 5
 }
 
+// A node typed into a list takes as a pick would, on Enter or on leaving the field, with or
+// without the list's brackets; a text that names no node changes nothing.
+TEST_F(HypercubePlugin, TypedNodesTakeOnEnterAndOnLeavingTheField)
+{
+    auto enter = [&](wxComboBox* list) {
+        host.calls.clear();
+        wxCommandEvent event(wxEVT_TEXT_ENTER, list->GetId());
+        event.SetEventObject(list);
+        list->ProcessWindowEvent(event);
+    };
+    auto leave = [&](wxComboBox* list) {
+        host.calls.clear();
+        wxFocusEvent event(wxEVT_KILL_FOCUS, list->GetId());
+        event.SetEventObject(list);
+        list->ProcessWindowEvent(event);
+    };
+    struct Case { const char* typed; bool byEnter; bool intoFinal; const char* shown; };
+    const Case cases[] = {
+        {"0101", true, false, "(0101)"},
+        {"(0110)", false, true, "(0110)"},
+        {" 0 0 1 1 ", true, false, "(0011)"},
+        {"{1111}", false, true, "(1111)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        wxComboBox* list = c.intoFinal ? finalList : startList;
+        FakeHost::TypeText(list, c.typed);
+        c.byEnter ? enter(list) : leave(list);
+        EXPECT_EQ(list->GetValue(), c.shown);
+        EXPECT_EQ(host.calls, kAnimated) << "the plug-in's handler ran once";
+    }
+    EXPECT_EQ(Nodes()[3]->state, 1);
+    EXPECT_EQ(Nodes()[15]->state, 1);
+    EXPECT_EQ(CountNodes(3), 1) << "the route 0011 -> 1111 passes one node";
+
+    // Leaving the field again, with nothing new typed, runs nothing.
+    leave(finalList);
+    EXPECT_TRUE(host.calls.empty());
+    // Enter on the same node again replays it, as picking it again does.
+    enter(finalList);
+    EXPECT_EQ(host.calls, kAnimated);
+    // A text that names no node changes nothing, on Enter or on leaving.
+    for (const char* nothing : {"0201", "(01)", "10101", ""})
+    {
+        SCOPED_TRACE(nothing);
+        FakeHost::TypeText(startList, nothing);
+        enter(startList);
+        EXPECT_TRUE(host.calls.empty());
+        leave(startList);
+        EXPECT_TRUE(host.calls.empty());
+    }
+}
+
+// Nodes are listed in the network's order, never sorted as text.
+TEST_F(HypercubePlugin, ListsHoldTheNodesInTheNetworksOrder)
+{
+    Move(dimensionSlider, 4);
+    ASSERT_EQ(startList->GetCount(), 16u);
+    for (unsigned i = 0; i < 16; ++i)
+    {
+        wxString digits;
+        for (int bit = 3; bit >= 0; --bit)
+            digits += (i >> bit) & 1 ? "1" : "0";
+        EXPECT_EQ(startList->GetString(i), "(" + digits + ")");
+    }
+}
+
 TEST_F(HypercubePlugin, RoutingAndNestingExcludeEachOther)
 {
     Pick(startList, "(0000)");

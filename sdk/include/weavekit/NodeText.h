@@ -1,0 +1,30 @@
+// How a typed or drawn node name is matched against a list's items: "(0101)", "0101",
+// "{1,2,0}" and "1, 2, 0" name the same node. Shared by the host (a node clicked in the view)
+// and the plug-in kit (a node typed into a list), so the two can never disagree.
+#pragma once
+
+#include <wx/string.h>
+
+namespace weave
+{
+
+// The text without blanks and without the brackets or braces round the whole of it.
+inline wxString BareNodeText(const wxString& text)
+{
+    wxString bare;
+    for (wxUniChar c : text)
+        if (c != ' ' && c != '\t')
+            bare += c;
+    if (bare.length() >= 2 && ((bare[0] == '(' && bare.Last() == ')') || (bare[0] == '{' && bare.Last() == '}') ||
+                               (bare[0] == '[' && bare.Last() == ']')))
+        bare = bare.Mid(1, bare.length() - 2);
+    return bare;
+}
+
+inline bool SameNodeText(const wxString& a, const wxString& b)
+{
+    const wxString bareA = BareNodeText(a);
+    return !bareA.empty() && bareA == BareNodeText(b);
+}
+
+} // namespace weave
