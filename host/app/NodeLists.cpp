@@ -26,18 +26,16 @@ wxComboBox* ListAfterCaption(wxWindow* frame, const wxString& caption)
 
 bool PickByLabel(wxComboBox* list, const wxString& label)
 {
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        if (weave::SameNodeText(list->GetString(i), label))
-        {
-            list->SetSelection(static_cast<int>(i));
-            wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
-            picked.SetEventObject(list);
-            picked.SetInt(static_cast<int>(i));
-            picked.SetString(list->GetString(i));
-            list->ProcessWindowEvent(picked);
-            return true;
-        }
-    return false;
+    const int i = weave::NodeItemIndex(list->GetStrings(), label);
+    if (i < 0)
+        return false;
+    list->SetSelection(i);
+    wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
+    picked.SetEventObject(list);
+    picked.SetInt(i);
+    picked.SetString(list->GetString(i));
+    list->ProcessWindowEvent(picked);
+    return true;
 }
 
 wxString Describe(const Point& node, float now, const wxString& startText, const wxString& finalText)

@@ -16,11 +16,7 @@ LabelPlates::LabelPlates(scene::ISceneNode* parent, scene::ISceneManager* manage
 
 void LabelPlates::Add(float left, float top, float right, float bottom)
 {
-    const float units = m_depth / m_view.pixelsPerUnitAtOne;
-    const core::vector3df middle = m_view.eye + m_view.forward * m_depth;
-    auto at = [&](float x, float y) {
-        return middle + m_view.right * ((x - m_view.width / 2.0f) * units) - m_view.up * ((y - m_view.height / 2.0f) * units);
-    };
+    auto at = [&](float x, float y) { return SphereDetail::Unproject(m_view, x, y, m_depth); };
     const core::vector3df corners[4] = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
     AddQuad(corners, m_view.forward * -1.0f, m_colour);
 }

@@ -457,11 +457,9 @@ void SceneBuilder::AddNodeLabel(const LabelPlacement::Placed& place, const Label
     // The billboard faces the camera in front of every node, sized so that it covers exactly the
     // box placed on screen: placed labels never overlap, so each is read whole, and no sphere or
     // link cuts it. It writes no depth, so a route drawn after it still shows over it.
-    const float depth = m_labelDepth;
-    const float units = depth / m_view.pixelsPerUnitAtOne;
-    const core::vector3df centre = m_view.eye + m_view.forward * depth +
-                                   m_view.right * ((place.left + box.width / 2.0f - m_view.width / 2.0f) * units) -
-                                   m_view.up * ((place.top + box.height / 2.0f - m_view.height / 2.0f) * units);
+    const float units = m_labelDepth / m_view.pixelsPerUnitAtOne;
+    const core::vector3df centre =
+        SphereDetail::Unproject(m_view, place.left + box.width / 2.0f, place.top + box.height / 2.0f, m_labelDepth);
     const video::SColor white(255, 255, 255, 255);
     // A text billboard drawn as the engine draws one, over the inked part of each letter only;
     // labels crowd the picture, and their blank margins were most of the renderer's work.

@@ -65,6 +65,13 @@ bool Project(const View& view, const core::vector3df& point, float* x, float* y,
     return true;
 }
 
+core::vector3df Unproject(const View& view, float x, float y, float depth)
+{
+    const float units = depth / view.pixelsPerUnitAtOne;
+    return view.eye + view.forward * depth + view.right * ((x - view.width / 2.0f) * units) -
+           view.up * ((y - view.height / 2.0f) * units);
+}
+
 float ScreenRadius(const View& view, const core::vector3df& centre, float radius)
 {
     const core::vector3df offset = centre - view.eye;

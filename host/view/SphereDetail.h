@@ -45,6 +45,10 @@ View ViewOf(const irr::core::vector3df& eye, const irr::core::vector3df& target,
 // of sight; false for a point level with or behind the eye.
 bool Project(const View& view, const irr::core::vector3df& point, float* x, float* y, float* depth);
 
+// The point at depth along the line of sight that shows at the picture's pixel (x, y): the way
+// back from Project.
+irr::core::vector3df Unproject(const View& view, float x, float y, float depth);
+
 // Largest on-screen radius, in pixels, of a sphere; one that reaches the eye's plane is
 // infinitely large.
 float ScreenRadius(const View& view, const irr::core::vector3df& centre, float radius);

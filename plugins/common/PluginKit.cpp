@@ -76,17 +76,17 @@ void ApplyTypedNode(wxComboBox* list, bool evenIfApplied)
     const wxString typed = list->GetValue();
     if (BareNodeText(typed).empty() || (!evenIfApplied && typed == AppliedText(list)))
         return;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        if (SameNodeText(list->GetString(i), typed))
-        {
-            list->SetSelection(static_cast<int>(i));
-            wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
-            picked.SetEventObject(list);
-            picked.SetInt(static_cast<int>(i));
-            picked.SetString(list->GetString(i));
-            OnCombo(picked);
-            return;
-        }
+    const int i = NodeItemIndex(list->GetStrings(), typed);
+    if (i >= 0)
+    {
+        list->SetSelection(i);
+        wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
+        picked.SetEventObject(list);
+        picked.SetInt(i);
+        picked.SetString(list->GetString(i));
+        OnCombo(picked);
+        return;
+    }
     AppliedText(list) = typed;
     SayInStatusLine(wxString::Format(_("No node %s in this network"), BareNodeText(typed)));
 }

@@ -3,6 +3,7 @@
 // and the plug-in kit (a node typed into a list), so the two can never disagree.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 namespace weave
@@ -25,6 +26,15 @@ inline bool SameNodeText(const wxString& a, const wxString& b)
 {
     const wxString bareA = BareNodeText(a);
     return !bareA.empty() && bareA == BareNodeText(b);
+}
+
+// The index of the first item that names the same node as text, or -1.
+inline int NodeItemIndex(const wxArrayString& items, const wxString& text)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (SameNodeText(items[i], text))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace weave
