@@ -206,8 +206,12 @@ void MainFrame::ReloadNetwork()
     m_hoverNode = -1;   // what the pointer is over is told afresh at its next move
     ClearOwned(g_points);
     ClearOwned(g_lines);
+    g_loads.Clear();
     if (IPlugin* active = m_registry.GetActive())
+    {
         plugincalls::GetNetwork(active, &g_points, &g_lines);
+        plugincalls::GetLinkLoads(m_registry.GetActiveLoads(), &g_loads);
+    }
 }
 
 void MainFrame::ResetAnimation() { ClockCommands::ResetAnimation(); }
@@ -238,7 +242,7 @@ void MainFrame::UpdateStatusLine()
         strip.topology = ValueAfterCaption(this, _("Topology:"));
         strip.routing = ValueAfterCaption(this, _("Routing:"));
     }
-    const wxString text = StatusLine::Describe(strip, g_points, g_lines, timer::GetCurrentTime());
+    const wxString text = StatusLine::Describe(strip, g_points, g_lines, timer::GetCurrentTime(), &g_loads);
     m_statusStale = false;
     m_statusStep = step;
     if (text != m_statusText)

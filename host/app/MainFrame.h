@@ -55,6 +55,7 @@ protected:
     void OnIdle(wxIdleEvent& event) override;
     void OnSaveBitmap(wxCommandEvent& event) override;
     void OnSaveAnimation(wxCommandEvent& event) override;
+    void OnSaveLinkLoads(wxCommandEvent& event) override;
     void OnExit(wxCommandEvent& event) override;
     void OnCameraUp(wxCommandEvent& event) override;
     void OnCameraDown(wxCommandEvent& event) override;

@@ -16,6 +16,7 @@
 #include "AnimatedGif.h"
 #include "ExportPage.h"
 #include "HostState.h"
+#include "LoadTable.h"
 #include "PictureEncoder.h"
 #include "PictureFiles.h"
 #include "PluginCalls.h"
@@ -82,6 +83,28 @@ void MainFrame::OnSaveBitmap(wxCommandEvent&)
         ShowSaved(path);
     else
         Dialogs::ShowMessage("Unable to save file.", wxOK | wxICON_ERROR);
+}
+
+void MainFrame::OnSaveLinkLoads(wxCommandEvent&)
+{
+    if (g_loads.IsEmpty())
+    {
+        Dialogs::ShowMessage("There are no link loads to save: choose a pattern in the \"Traffic:\" list first.",
+                             wxOK | wxICON_INFORMATION);
+        return;
+    }
+    // The table of what is shown now: the dialog gives the clock time to move on.
+    const std::string table = LoadTable::Csv(g_loads, g_points);
+    wxString path;
+    int filterIndex = 0;
+    if (!Dialogs::AskSavePath(this, "Save Link Loads As...", "CSV table (*.csv)|*.csv", &path, &filterIndex, "loads"))
+        return;
+    if (wxFileName(path).GetExt().empty())
+        path += ".csv";
+    if (LoadTable::WriteFile(path, table))
+        ShowSaved(path);
+    else
+        Dialogs::ShowMessage("Unable to save file.\n" + path, wxOK | wxICON_ERROR);
 }
 
 void MainFrame::OnSaveAnimation(wxCommandEvent&)

@@ -72,7 +72,7 @@ void MainFrame::RebuildScene()
     if (SceneBuilder* builder = CurrentBuilder())
     {
         builder->SetPixelScale(static_cast<float>(m_viewPanel->GetContentScaleFactor()));
-        builder->RebuildScene(g_points, g_lines, *timer::ActiveCamera());
+        builder->RebuildScene(g_points, g_lines, *timer::ActiveCamera(), &g_loads);
     }
     UpdateStatusLine();
 }

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "LoadPicture.h"
+
 namespace StatusLine
 {
 
@@ -43,7 +45,8 @@ int StepAt(float now, int steps)
     return std::clamp(passed, 0, std::max(steps, 0));
 }
 
-wxString Describe(const StripTexts& strip, const PointList& points, const LineList& lines, float now)
+wxString Describe(const StripTexts& strip, const PointList& points, const LineList& lines, float now,
+                  const LinkLoads* loads)
 {
     std::map<Key, const Point*> nodes;
     for (PointList::compatibility_iterator n = points.GetFirst(); n; n = n->GetNext())
@@ -79,7 +82,22 @@ wxString Describe(const StripTexts& strip, const PointList& points, const LineLi
         return line;
     line += kDot + Count(nodes.size(), wxT("node"), wxT("nodes")) + wxT(", ") + Count(links.size(), wxT("link"), wxT("links"));
 
-    if (!routed.empty())
+    if (loads && !loads->IsEmpty())
+    {
+        const LoadPicture::Figures figures = LoadPicture::Summarise(*loads);
+        line += kDot + loads->pattern;
+        if (!loads->note.empty())
+            line += wxT(" (") + loads->note + wxT(")");
+        if (!loads->routing.empty())
+            line += wxT(", ") + loads->routing;
+        line += kDot + wxString::FromUTF8("\xCE\xB3max ") + LoadPicture::Number(figures.largest) + wxT(" on ") +
+                Count(static_cast<size_t>(figures.atLargest), wxT("channel"), wxT("channels"));
+        if (figures.largest > 0.0)
+            line += kDot + wxString::FromUTF8("ideal throughput ") + LoadPicture::Number(1.0 / figures.largest) +
+                    wxString::FromUTF8(" \xC3\x97 injection");
+        line += kDot + wxT("mean ") + LoadPicture::Number(figures.meanHops) + wxT(" hops");
+    }
+    else if (!routed.empty())
     {
         const int hops = routed.rbegin()->first;
         // The start is the chosen end that the first hop leaves.

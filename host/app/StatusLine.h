@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Records.h"
 
 namespace StatusLine
@@ -20,7 +21,11 @@ struct StripTexts
 
 // The whole line at clock time now, e.g.
 //   "Hypercube · 16 nodes, 32 links · route 0000 → 1000 → 1100 · 2 hops · step 1 of 2"
-wxString Describe(const StripTexts& strip, const PointList& points, const LineList& lines, float now);
+// and with loads, in place of the route,
+//   "Hypercube · 16 nodes, 32 links · Uniform random · γmax 0.5 on 64 channels ·
+//    ideal throughput 2 × injection · mean 2 hops"
+wxString Describe(const StripTexts& strip, const PointList& points, const LineList& lines, float now,
+                  const LinkLoads* loads = nullptr);
 
 // The step the clock has reached of steps: how many of them it has passed.
 int StepAt(float now, int steps);

@@ -44,4 +44,16 @@ wxString GetName(IPlugin* plugin)
     return name;
 }
 
+bool GetLinkLoads(GetLinkLoadsFunction getLoads, LinkLoads* loads)
+{
+    if (!loads)
+        return false;
+    loads->Clear();
+    bool got = false;
+    if (getLoads && weave::Guarded([&] { got = getLoads(loads); }) && got && !loads->IsEmpty())
+        return true;
+    loads->Clear();   // half filled before a throw is no picture to draw
+    return false;
+}
+
 } // namespace plugincalls

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Plugin.h"
 
 namespace plugincalls
@@ -19,5 +20,8 @@ bool GetNetwork(IPlugin* plugin, PointList* points, LineList* lines);
 bool GetCameraDefaults(IPlugin* plugin, double* polarAngle, double* azimuth, int* distance);
 // Empty when the plug-in throws.
 wxString GetName(IPlugin* plugin);
+// The loads of the network the last GetNetwork built; loads left empty where the plug-in has
+// none, computes none or throws.
+bool GetLinkLoads(GetLinkLoadsFunction getLoads, LinkLoads* loads);
 
 } // namespace plugincalls

@@ -55,6 +55,9 @@ void PluginRegistry::Load(const wxString& folder, IPluginManager* manager)
         {
             m_plugins.Append(plugin);
             m_libraries.Append(library);
+            m_loads.push_back(library->HasSymbol(WEAVE_LINK_LOADS_SYMBOL)
+                                  ? reinterpret_cast<GetLinkLoadsFunction>(library->GetSymbol(WEAVE_LINK_LOADS_SYMBOL))
+                                  : nullptr);
             continue;
         }
         if (library->IsLoaded())
@@ -76,6 +79,12 @@ wxArrayString PluginRegistry::GetNames() const
     return names;
 }
 
+GetLinkLoadsFunction PluginRegistry::GetActiveLoads() const
+{
+    const int index = m_active ? m_plugins.IndexOf(m_active) : wxNOT_FOUND;
+    return index == wxNOT_FOUND || static_cast<size_t>(index) >= m_loads.size() ? nullptr : m_loads[static_cast<size_t>(index)];
+}
+
 IPlugin* PluginRegistry::Activate(size_t index)
 {
     IPlugin* plugin = Get(index);
@@ -89,6 +98,7 @@ void PluginRegistry::ReleasePlugins()
     for (PluginList::compatibility_iterator node = m_plugins.GetFirst(); node; node = node->GetNext())
         ReleasePlugin(node->GetData());
     m_plugins.Clear();
+    m_loads.clear();
     m_active = nullptr;
 }
 

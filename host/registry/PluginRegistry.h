@@ -6,7 +6,10 @@
 #include <wx/list.h>
 #include <wx/string.h>
 
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Plugin.h"
+
+#include <vector>
 
 WX_DECLARE_LIST(IPlugin, PluginList);
 WX_DECLARE_LIST(wxDynamicLibrary, LibraryList);
@@ -37,6 +40,9 @@ public:
     wxArrayString GetNames() const;
 
     IPlugin* GetActive() const { return m_active; }
+    // The active plug-in's library's GetLinkLoads; null where it computes no loads (a plug-in
+    // built before there were any).
+    GetLinkLoadsFunction GetActiveLoads() const;
     // Makes the index-th plug-in the active one and returns it; null (and nothing changes)
     // outside the range.
     IPlugin* Activate(size_t index);
@@ -49,5 +55,6 @@ public:
 private:
     PluginList m_plugins;
     LibraryList m_libraries;
+    std::vector<GetLinkLoadsFunction> m_loads;   // by plug-in, as loaded
     IPlugin* m_active = nullptr;
 };

@@ -6,6 +6,7 @@
 
 PointList g_points;
 LineList g_lines;
+LinkLoads g_loads;
 
 irr::SIrrlichtCreationParameters g_creationParams;
 irr::IrrlichtDevice* g_device = nullptr;
@@ -45,6 +46,7 @@ void SetDefaultColours()
 void ResetHostState()
 {
     timer::ResetValues();
+    g_loads.Clear();
     SetDefaultColours();
     LabelsEnabled = true;
     DimTheRestEnabled = true;

@@ -7,10 +7,13 @@
 
 #include <wx/colour.h>
 
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Records.h"
 
 extern PointList g_points;
 extern LineList g_lines;
+// The traffic the active plug-in routed over the records' links; empty: no load picture.
+extern LinkLoads g_loads;
 
 extern irr::SIrrlichtCreationParameters g_creationParams;
 extern irr::IrrlichtDevice* g_device;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <tuple>
 #include <unordered_set>
 
@@ -14,6 +15,7 @@
 #include "LabelBillboard.h"
 #include "LabelPlates.h"
 #include "Legibility.h"
+#include "LoadPicture.h"
 #include "ThickLines.h"
 
 using namespace irr;
@@ -169,8 +171,9 @@ LabelGlyphs* SceneBuilder::LabelFont()
     return m_glyphs;
 }
 
-void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, Camera& camera)
+void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, Camera& camera, const LinkLoads* loads)
 {
+    const bool loadPicture = loads && !loads->IsEmpty();
     m_device->getSceneManager()->clear();
     m_scene = m_device->getSceneManager();
     m_driver = m_device->getVideoDriver();
@@ -242,7 +245,8 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
             SphereDetail::Project(m_view, ToEngine(l->to->x, l->to->y, l->to->z), &onScreen.x1, &onScreen.y1, &depth))
             keepClear.push_back(onScreen);
     }
-    const bool dim = DimTheRestEnabled && somethingShown;
+    // The loads are all the picture says: the nodes step back behind them.
+    const bool dim = DimTheRestEnabled && (somethingShown || loadPicture);
 
     std::vector<LabelPlacement::Candidate> wanted;
     std::vector<const Point*> labelled;
@@ -334,6 +338,24 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         plain = new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale / 2.0f, false);
     const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
 
+    // Each link as its two channels: the half next to a node is the channel leaving it.
+    using ChannelKey = LoadPicture::Channels::Key;
+    struct LoadedPiece
+    {
+        core::vector3df a, b;
+        double share;
+    };
+    std::vector<LoadedPiece> loaded;
+    const LoadPicture::Channels channels = loadPicture ? LoadPicture::Channels(*loads) : LoadPicture::Channels(LinkLoads());
+    const double largest = loadPicture ? LoadPicture::Summarise(*loads).largest : 0.0;
+    std::map<ChannelKey, core::vector3df> nodeAt;
+    if (loadPicture)
+        for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
+        {
+            const Point* p = node->GetData();
+            nodeAt.emplace(ChannelKey{p->id, p->id2, p->id3}, ToEngine(p->x, p->y, p->z));
+        }
+
     for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
     {
         const Line* l = node->GetData();
@@ -344,6 +366,31 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         const int shown = SceneRoles::VisibleState(l->state, l->time, now);
         const core::vector3df a = ToEngine(l->from->x, l->from->y, l->from->z);
         const core::vector3df b = ToEngine(l->to->x, l->to->y, l->to->z);
+        if (loadPicture)
+        {
+            const ChannelKey from{l->from->id, l->from->id2, l->from->id3};
+            const ChannelKey to{l->to->id, l->to->id2, l->to->id3};
+            double forward = 0.0, backward = 0.0;
+            const bool known = channels.Find(from, to, &forward) | channels.Find(to, from, &backward);
+            const auto endA = nodeAt.find(from), endB = nodeAt.find(to);
+            if (known && endA != nodeAt.end() && endB != nodeAt.end())
+            {
+                const core::vector3df& nodeA = endA->second;
+                const core::vector3df& nodeB = endB->second;
+                auto share = [&](bool nearA) { return largest > 0.0 ? (nearA ? forward : backward) / largest : 0.0; };
+                const float t = LoadPicture::SplitAt(a, b, nodeA, nodeB);
+                if (t > 0.0f && t < 1.0f)
+                {
+                    const core::vector3df middle = a + (b - a) * t;
+                    const bool aNearA = LoadPicture::NearerToA(a, nodeA, nodeB);
+                    loaded.push_back({a, middle, share(aNearA)});
+                    loaded.push_back({middle, b, share(!aNearA)});
+                }
+                else
+                    loaded.push_back({a, b, share(LoadPicture::NearerToA((a + b) * 0.5f, nodeA, nodeB))});
+                continue;
+            }
+        }
         if (shown != 0)
         {
             thick->Add(a, b, SceneRoles::LineColour(shown));
@@ -363,6 +410,18 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         thick->drop();
     if (plain)
         plain->drop();
+    if (!loaded.empty())
+    {
+        // The busiest last, so that where links cross on screen the hot one is seen.
+        std::stable_sort(loaded.begin(), loaded.end(),
+                         [](const LoadedPiece& x, const LoadedPiece& y) { return x.share < y.share; });
+        ThickLineNode* channelsNode =
+            new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale, false);
+        for (const LoadedPiece& piece : loaded)
+            channelsNode->Add(piece.a, piece.b, LoadPicture::Ramp(piece.share),
+                              LoadPicture::HalfWidth(piece.share, m_pixelScale));
+        channelsNode->drop();
+    }
 
     timer::SetMaxTime(maxTime);
     timer::SetDrawTarget(maxDrawOrder);
@@ -378,6 +437,8 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     }
 
     m_device->getSceneManager()->drawAll();
+    if (loadPicture)
+        DrawLegend(*loads);
     m_driver->endScene();
     m_hasDrawn = true;
     ++s_framesDrawn;
@@ -476,6 +537,88 @@ void SceneBuilder::AddLine(float ax, float ay, float az, float bx, float by, flo
     irr3DLine* line = new irr3DLine(m_scene->getRootSceneNode(), m_scene, g_lineNodeId++, core::vector3df(ax, ay, az),
                                     core::vector3df(bx, by, bz), colour);
     line->drop();
+}
+
+s32 SceneBuilder::DrawText(const wxString& text, s32 x, s32 y, float height, video::SColor colour, bool draw)
+{
+    // The label font is drawn large and shrunk, as the labels are: its letters stay smooth at
+    // any size and on any screen scale.
+    gui::IGUIFontBitmap* font = LabelFont()->GetBitmapFont();
+    gui::IGUISpriteBank* bank = font ? font->getSpriteBank() : nullptr;
+    if (!bank)
+        return 0;
+    const u32 fontHeight = font->getDimension(L"0").Height;
+    if (fontHeight == 0)
+        return 0;
+    const float scale = height / static_cast<float>(fontHeight);
+    const video::SColor colours[4] = {colour, colour, colour, colour};
+    float at = static_cast<float>(x);
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        const wchar_t letter[2] = {static_cast<wchar_t>(text[i].GetValue()), 0};
+        const float advance = font->getDimension(letter).Width * scale;
+        const u32 sprite = font->getSpriteNoFromChar(letter);
+        if (draw && sprite < bank->getSprites().size() && !bank->getSprites()[sprite].Frames.empty())
+        {
+            const gui::SGUISpriteFrame& frame = bank->getSprites()[sprite].Frames[0];
+            video::ITexture* texture = bank->getTexture(frame.textureNumber);
+            if (texture && frame.rectNumber < bank->getPositions().size())
+            {
+                const core::rect<s32>& source = bank->getPositions()[frame.rectNumber];
+                const core::rect<s32> target(static_cast<s32>(at), y,
+                                             static_cast<s32>(at + source.getWidth() * scale + 0.5f),
+                                             y + static_cast<s32>(source.getHeight() * scale + 0.5f));
+                m_driver->draw2DImage(texture, target, source, nullptr, colours, true);
+            }
+        }
+        at += advance;
+    }
+    return static_cast<s32>(at + 0.5f) - x;
+}
+
+void SceneBuilder::DrawLegend(const LinkLoads& loads)
+{
+    // In the picture itself, so that every snapshot and export says what its colours mean.
+    const LoadPicture::Figures figures = LoadPicture::Summarise(loads);
+    wxString title = loads.pattern;
+    if (!loads.note.empty())
+        title += wxT(" (") + loads.note + wxT(")");
+    if (!loads.routing.empty())
+        title += wxT(", ") + loads.routing;
+    const wxString caption = wxT("channel load");
+    const wxString middle = LoadPicture::Number(figures.largest / 2.0);
+    const wxString high = LoadPicture::Number(figures.largest);
+
+    const float textHeight = SceneLook::kLabelPixels * m_pixelScale;
+    const s32 lineHeight = static_cast<s32>(textHeight + 0.5f);
+    const s32 margin = static_cast<s32>(8 * m_pixelScale);
+    const s32 gap = static_cast<s32>(3 * m_pixelScale);
+    const s32 rampWidth = std::max(static_cast<s32>(180 * m_pixelScale),
+                                   DrawText(title, 0, 0, textHeight, video::SColor(0, 0, 0, 0), false));
+    const s32 rampHeight = static_cast<s32>(10 * m_pixelScale);
+    const s32 boxHeight = 3 * lineHeight + rampHeight + 2 * gap;
+    const s32 left = margin + gap, top = static_cast<s32>(m_view.height) - margin - gap - boxHeight;
+    if (top < gap || left + rampWidth + gap > static_cast<s32>(m_view.width))
+        return;   // a window too small for it keeps the network whole
+
+    const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
+    video::SColor plate = background;
+    plate.setAlpha(220);
+    m_driver->draw2DRectangle(plate, core::rect<s32>(left - gap, top - gap, left + rampWidth + gap, top + boxHeight + gap));
+    const video::SColor text = Legibility::Readable(video::SColor(255, 255, 255, 255), background);
+    DrawText(title, left, top, textHeight, text);
+    const s32 rampTop = top + lineHeight + gap;
+    for (s32 x = 0; x < rampWidth; ++x)
+        m_driver->draw2DRectangle(LoadPicture::Ramp(static_cast<double>(x) / std::max(rampWidth - 1, 1)),
+                                  core::rect<s32>(left + x, rampTop, left + x + 1, rampTop + rampHeight));
+    const s32 numbersTop = rampTop + rampHeight + gap;
+    DrawText(wxT("0"), left, numbersTop, textHeight, text);
+    const s32 middleWidth = DrawText(middle, 0, 0, textHeight, text, false);
+    DrawText(middle, left + (rampWidth - middleWidth) / 2, numbersTop, textHeight, text);
+    const s32 highWidth = DrawText(high, 0, 0, textHeight, text, false);
+    DrawText(high, left + rampWidth - highWidth, numbersTop, textHeight, text);
+    const s32 captionWidth = DrawText(caption, 0, 0, textHeight, text, false);
+    DrawText(caption, left + (rampWidth - captionWidth) / 2, numbersTop + lineHeight, textHeight, text);
 }
 
 void SceneBuilder::AddSkyBox()

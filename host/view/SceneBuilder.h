@@ -10,6 +10,7 @@
 
 #include "LabelPlacement.h"
 #include "SphereDetail.h"
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Records.h"
 
 struct Camera;
@@ -76,8 +77,10 @@ public:
 
     // One complete frame: rebuilds the scene from the lists, writes the animation bounds
     // and the playing switch back to the clock and the target to the camera, draws and
-    // presents it.
-    void RebuildScene(const PointList& points, const LineList& lines, Camera& camera);
+    // presents it. With loads, every link they name is drawn as its two channels' halves in the
+    // load colours, with a legend in the lower left corner.
+    void RebuildScene(const PointList& points, const LineList& lines, Camera& camera,
+                      const LinkLoads* loads = nullptr);
 
     // Screen pixels per unit of the toolkit's sizes (2 on a screen at scale 2): lines and
     // labels keep their look on every screen.
@@ -98,6 +101,11 @@ private:
                       int visibleState, bool dimmed);
     void AddLine(float ax, float ay, float az, float bx, float by, float bz, irr::video::SColor colour);
     void AddSkyBox();
+    void DrawLegend(const LinkLoads& loads);
+    // Text on the picture, height pixels high, its left end at x and its top at y; the width it
+    // takes (also with draw false, to measure).
+    irr::s32 DrawText(const wxString& text, irr::s32 x, irr::s32 y, float height, irr::video::SColor colour,
+                      bool draw = true);
     LabelGlyphs* LabelFont();
     irr::scene::IMesh* SphereMesh(int level);
 

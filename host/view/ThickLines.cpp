@@ -51,8 +51,13 @@ ThickLineNode::ThickLineNode(scene::ISceneNode* parent, scene::ISceneManager* ma
 
 void ThickLineNode::Add(const core::vector3df& a, const core::vector3df& b, video::SColor colour)
 {
+    Add(a, b, colour, m_halfWidth);
+}
+
+void ThickLineNode::Add(const core::vector3df& a, const core::vector3df& b, video::SColor colour, float halfWidth)
+{
     core::vector3df corners[4];
-    if (ThickLines::Strip(m_view, a, b, m_halfWidth, corners))
+    if (ThickLines::Strip(m_view, a, b, halfWidth, corners))
         AddQuad(corners, m_view.forward * -1.0f, colour);
 }
 

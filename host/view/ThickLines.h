@@ -28,6 +28,8 @@ public:
                   float halfWidth, bool onTop);
 
     void Add(const irr::core::vector3df& a, const irr::core::vector3df& b, irr::video::SColor colour);
+    // One segment of its own width.
+    void Add(const irr::core::vector3df& a, const irr::core::vector3df& b, irr::video::SColor colour, float halfWidth);
     bool OnTop() const { return m_onTop; }
 
 private:

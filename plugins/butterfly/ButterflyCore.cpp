@@ -331,7 +331,7 @@ void BuildNetwork(NetworkParams& params, PointList* points, LineList* lines)
             it->GetData()->drawOrder = order++;
     }
 
-    if (params.startRow != -1 && params.finalRow != -1)
+    if (params.startRow != -1 && params.finalRow != -1 && !params.traffic.Shown())
     {
         const Node start{params.startRow, params.startLevel};
         const Node final{params.finalRow, params.finalLevel};
@@ -346,6 +346,30 @@ void BuildNetwork(NetworkParams& params, PointList* points, LineList* lines)
 
     for (Point* node : nodes)
         node->label = NodeLabel(node->id2, node->id, n);
+}
+
+std::vector<wxString> TrafficPatterns(int n) { return weave::BitPatterns(n); }
+
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
+{
+    const int n = params.dimension;
+    if (!InRange(n))
+        return;
+    const bool wrapped = params.wrapped;
+    const int rows = 1 << n;
+    const int last = LastLevel(wrapped, n);
+    auto number = [&sheet](Node node) { return sheet.NumberOf({node.row, node.level, 0}); };
+    std::vector<int> route;
+    weave::SpreadTraffic(
+        params.traffic, rows, rows, [&](int s) { return weave::BitDestination(params.traffic.pattern, s, n); },
+        [&](int s, int d, double amount) {
+            const Node start{s, 0};
+            const Node final{d, last};
+            route.clear();
+            for (const Node& next : wrapped ? WrappedWalk(n, start, final) : OrdinaryWalk(n, start, final))
+                route.push_back(number(next));
+            sheet.Carry(number(start), route, amount);
+        });
 }
 
 } // namespace butterfly

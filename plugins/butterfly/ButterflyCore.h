@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace butterfly
@@ -21,6 +23,7 @@ struct NetworkParams
     int dimension = 3;
     wxString startText;   // current text of the start list
     wxString finalText;   // current text of the final list
+    weave::TrafficChoice traffic;   // while shown, no route is marked
     // In: the route ends as the previous reload left them (-1 = none). A text that names no
     // node leaves its end as it was. Out: as this reload leaves them; a drawn route leaves the
     // start equal to the final node.
@@ -61,5 +64,11 @@ std::vector<Node> OrdinaryWalk(int n, Node start, Node final);
 // Appends the whole network to the (empty) lists and marks the route between the nodes
 // the two texts name.
 void BuildNetwork(NetworkParams& params, PointList* points, LineList* lines);
+
+// The patterns of the traffic list: those of n-bit row addresses.
+std::vector<wxString> TrafficPatterns(int n);
+// The traffic the texts ask for from every level-0 node (by row) to the last level's nodes (by
+// row), over the walks above.
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet);
 
 } // namespace butterfly

@@ -32,6 +32,7 @@ void RefillEndpointLists()
     ForgetRouteEnds();
     weave::RefillRouteLists(s_lists, butterfly::StartTexts(s_dimension),
                             butterfly::FinalTexts(kWrapped, s_dimension));
+    weave::RefillTraffic(s_lists, butterfly::TrafficPatterns(s_dimension));
 }
 
 void OnDimensionChanged()
@@ -72,13 +73,27 @@ private:
         weave::LeaveNestingRoom();
     }
 
-    void BuildNetwork(PointList* points, LineList* lines) override
+    static butterfly::NetworkParams Params()
     {
         butterfly::NetworkParams params = s_ends;
         params.wrapped = kWrapped;
         params.dimension = s_dimension;
-        params.startText = weave::TextOf(s_lists.start);
-        params.finalText = weave::TextOf(s_lists.final);
+        weave::ListTexts texts;
+        weave::ReadListTexts(s_lists, nullptr, &texts);
+        params.startText = texts.startText;
+        params.finalText = texts.finalText;
+        params.traffic = texts.traffic;
+        return params;
+    }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override
+    {
+        butterfly::CarryTraffic(Params(), sheet);
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override
+    {
+        butterfly::NetworkParams params = Params();
         butterfly::BuildNetwork(params, points, lines);
         s_ends.startRow = params.startRow;
         s_ends.startLevel = params.startLevel;

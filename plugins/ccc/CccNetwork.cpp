@@ -215,16 +215,16 @@ std::vector<Node> Neighbours(Node node, int n)
     return {{node.w ^ (1 << node.i), node.i}, {node.w, (node.i + 1) % n}, {node.w, (node.i + n - 1) % n}};
 }
 
-std::vector<Node> ShortestRoute(int n, Node start, Node final)
+std::vector<int> ShortestRouteTree(int n, Node start)
 {
-    std::vector<Node> route;
-    if (!InNetwork(start, n) || !InNetwork(final, n) || start == final)
-        return route;
-    std::vector<int> parent(static_cast<size_t>(n << n), -1);
+    std::vector<int> parent;
+    if (!InNetwork(start, n))
+        return parent;
+    parent.assign(static_cast<size_t>(n << n), -1);
     parent[static_cast<size_t>(Index(start, n))] = Index(start, n);
     std::queue<Node> frontier;
     frontier.push(start);
-    while (!frontier.empty() && parent[static_cast<size_t>(Index(final, n))] < 0)
+    while (!frontier.empty())
     {
         const Node at = frontier.front();
         frontier.pop();
@@ -235,10 +235,65 @@ std::vector<Node> ShortestRoute(int n, Node start, Node final)
                 frontier.push(next);
             }
     }
+    return parent;
+}
+
+namespace
+{
+// The route to final read back from the tree of ShortestRouteTree.
+std::vector<Node> RouteInTree(const std::vector<int>& parent, int n, Node start, Node final)
+{
+    std::vector<Node> route;
     for (int at = Index(final, n); at != Index(start, n); at = parent[static_cast<size_t>(at)])
         route.push_back({at / n, at % n});
     std::reverse(route.begin(), route.end());
     return route;
+}
+} // namespace
+
+std::vector<Node> ShortestRoute(int n, Node start, Node final)
+{
+    if (!InNetwork(start, n) || !InNetwork(final, n) || start == final)
+        return {};
+    // The search visits every node in the same order whether or not it stops at final, so the
+    // route is the one the whole tree holds.
+    return RouteInTree(ShortestRouteTree(n, start), n, start, final);
+}
+
+std::vector<wxString> TrafficPatterns(int n) { return weave::BitPatterns(n); }
+
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
+{
+    const int n = params.dimension;
+    if (!Accepted(n))
+        return;
+    const int count = n << n;
+    std::vector<int> number(static_cast<size_t>(count));
+    for (int at = 0; at < count; ++at)
+        number[static_cast<size_t>(at)] = sheet.NumberOf({at / n, at % n, 0});
+    // One search per source serves all its destinations.
+    int treeOf = -1;
+    std::vector<int> parent;
+    std::vector<int> route;
+    weave::SpreadTraffic(
+        params.traffic, count, count,
+        [&](int s) {
+            const int w = weave::BitDestination(params.traffic.pattern, s / n, n);
+            return w < 0 ? -1 : Index({w, s % n}, n);
+        },
+        [&](int s, int d, double amount) {
+            const Node start{s / n, s % n};
+            if (treeOf != s)
+            {
+                parent = ShortestRouteTree(n, start);
+                treeOf = s;
+            }
+            route.clear();
+            if (s != d)
+                for (const Node& next : RouteInTree(parent, n, start, {d / n, d % n}))
+                    route.push_back(number[static_cast<size_t>(Index(next, n))]);
+            sheet.Carry(number[static_cast<size_t>(s)], route, amount);
+        });
 }
 
 std::vector<Node> HamiltonianCycle(int n)
@@ -274,6 +329,8 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
     Node start{-1, -1}, final{-1, -1};
     AddNodes(net, params, points, &start, &final);
     AddLinks(net, lines);
+    if (params.traffic.Shown())
+        return;   // the loads are the picture
     if (InNetwork(start, net.n) && InNetwork(final, net.n))
         MarkRoute(net, start, final);
     if (params.topologyText == kHamiltonianCycle)

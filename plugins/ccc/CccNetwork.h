@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace ccc
@@ -44,6 +45,9 @@ std::vector<Node> Neighbours(Node node, int n);
 // route a breadth-first search from the start finds when it tries neighbours in the order
 // above. Empty when start equals final or either is not in CCC(n).
 std::vector<Node> ShortestRoute(int n, Node start, Node final);
+// The same search run to the end: every node's predecessor on its route from start (start's own
+// is itself), by node number w n + i; empty where ShortestRoute would be.
+std::vector<int> ShortestRouteTree(int n, Node start);
 
 // A Hamiltonian cycle of CCC(n) as its n * 2^n nodes in order (the last one links back to the
 // first): the cube's corners in an order where every step flips a bit next (on the cycle of
@@ -60,7 +64,12 @@ struct NetworkParams : weave::ListTexts
 };
 
 // Appends the nodes and line segments to the (empty) lists, marks the route when both texts
-// name nodes, then the nesting.
+// name nodes, then the nesting; while traffic is shown, neither.
 void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);
+
+// The patterns of the traffic list: those of the n-bit cube address, the position kept.
+std::vector<wxString> TrafficPatterns(int n);
+// The traffic the texts ask for, every node a source and a destination, over the routes above.
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet);
 
 } // namespace ccc

@@ -24,6 +24,7 @@ void OnDimensionChanged()
         s_dimension = s_dimensionSlider->GetValue();
     weave::ShowLabel(s_sizeText, ccc::SizeText(s_dimension));
     weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
+    weave::RefillTraffic(s_ends, ccc::TrafficPatterns(s_dimension));
     weave::StructuralChange();
 }
 
@@ -64,16 +65,24 @@ private:
 
         weave::AddRoutingGroup(s_ends, ccc::NodeListText({0, 0}, ccc::kMaxDimension), &OnEndpointSelected);
         weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
+        weave::RefillTraffic(s_ends, ccc::TrafficPatterns(s_dimension));
 
         s_topologyList = weave::AddNestingGroup({ccc::kHamiltonianCycle}, 160, &OnTopologySelected);
     }
 
-    void BuildNetwork(PointList* points, LineList* lines) override
+    static ccc::NetworkParams Params()
     {
         ccc::NetworkParams params;
         params.dimension = s_dimension;
         weave::ReadListTexts(s_ends, s_topologyList, &params);
-        ccc::BuildNetwork(params, points, lines);
+        return params;
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override { ccc::BuildNetwork(Params(), points, lines); }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override
+    {
+        ccc::CarryTraffic(Params(), sheet);
     }
 };
 

@@ -87,12 +87,13 @@ void AddSpacer(const Group& group)
     group.grid->Add(0, 0, 1, wxEXPAND, 5);
 }
 
-wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText, bool typedNodes)
+wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText, ListItems items)
 {
     // Nodes stay in the order they are given, the network's own, never sorted as text ("1.7"
-    // before "10.0" before "2.0"); the other lists keep their items sorted.
-    wxComboBox* list = new wxComboBox(group.parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                      wxDefaultSize, 0, nullptr, typedNodes ? wxTE_PROCESS_ENTER : wxCB_SORT);
+    // before "10.0" before "2.0").
+    const long style = items == ListItems::kNodes ? wxTE_PROCESS_ENTER : items == ListItems::kSorted ? wxCB_SORT : 0;
+    wxComboBox* list = new wxComboBox(group.parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                      nullptr, style);
     // minWidth is a floor; the list must also be wide enough to read its longest
     // text (a six-digit node, the longest topology) beside the drop-down button, which is
     // about as wide as the control is high.

@@ -36,11 +36,13 @@ wxStaticText* AddCaption(const Group& group, const wxString& text);
 wxStaticText* AddValueText(const Group& group, const wxString& text);
 // An empty 0 x 0 cell that takes spare room.
 void AddSpacer(const Group& group);
+// How a list keeps its items: sorted as text; nodes, in the order they are added, the list
+// reporting Enter for a node typed into it; or simply in the order they are added.
+enum class ListItems { kSorted, kNodes, kInOrder };
 // Editable list, empty, at least minWidth wide and wide enough to show widestText; border on all
-// sides, 5. Sorted; with typedNodes (a list of nodes) its items stay in the order they are added
-// and it reports Enter, for a node typed into it.
+// sides, 5.
 wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText = wxEmptyString,
-                    bool typedNodes = false);
+                    ListItems items = ListItems::kSorted);
 // Horizontal slider without value labels; centred horizontally, border 5 without sides.
 wxSlider* AddSlider(const Group& group, int value, int minValue, int maxValue, int extraFlags = 0);
 

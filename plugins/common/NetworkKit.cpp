@@ -169,7 +169,7 @@ void PlannedMarks::Apply(Line* line) const
     line->time = found->second.second;
 }
 
-size_t NodeIndex::KeyHash::operator()(const LineIndex::Key& k) const { return HashKey(k); }
+size_t LineIndex::KeyHash::operator()(const LineIndex::Key& k) const { return HashKey(k); }
 
 void NodeIndex::Build(const PointList& points)
 {

@@ -11,14 +11,28 @@
 namespace weave
 {
 
+// The "Traffic:" list's first item: routes and embeddings are shown, no loads.
+extern const wxChar* const kNoTraffic;
+
+// What a build reads from the traffic list: the pattern, and the seed a random permutation is
+// drawn from (a new one each time it is picked).
+struct TrafficChoice
+{
+    wxString pattern;
+    unsigned seed = 0;
+    // While loads are shown, a build marks no route and no embedding.
+    bool Shown() const { return !pattern.empty() && pattern != kNoTraffic; }
+};
+
 // What a build reads from the strip's lists: their texts as typed or picked. A network's
-// parameters derive from it, so the glue reads all three in one call.
+// parameters derive from it, so the glue reads them all in one call.
 struct ListTexts
 {
     wxString startText;
     wxString finalText;
     wxString topologyText;
     wxString routingText;   // the "Routing:" list, where a network offers more than one way
+    TrafficChoice traffic;  // the "Traffic:" list
 };
 
 // Node roles and line roles as the host draws them.
@@ -75,6 +89,10 @@ public:
     // Lines joining a and b (either direction), in list order.
     const std::vector<Line*>& Between(const Key& a, const Key& b) const;
 
+    struct KeyHash
+    {
+        size_t operator()(const Key& k) const;
+    };
     struct PairHash
     {
         size_t operator()(const std::pair<Key, Key>& p) const;
@@ -113,11 +131,7 @@ public:
     Point* Find(wxInt32 id, wxInt32 id2 = 0, wxInt32 id3 = 0) const;
 
 private:
-    struct KeyHash
-    {
-        size_t operator()(const LineIndex::Key& k) const;
-    };
-    std::unordered_map<LineIndex::Key, Point*, KeyHash> m_nodes;
+    std::unordered_map<LineIndex::Key, Point*, LineIndex::KeyHash> m_nodes;
 };
 
 } // namespace weave

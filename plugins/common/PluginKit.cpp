@@ -2,6 +2,7 @@
 #include "PluginKit.h"
 
 #include <algorithm>
+#include <random>
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -41,6 +42,29 @@ void Dispatch(wxEvent& event, wxEventType type)
 
 void OnScroll(wxScrollEvent& event) { Dispatch(event, wxEVT_SCROLL_CHANGED); }
 
+// The strip's route lists, the seed of the random permutation shown, and the loads of the last
+// build, for the library's GetLinkLoads.
+const RouteLists* s_routeLists = nullptr;
+unsigned s_seed = 1;
+LinkLoads s_loads;
+
+unsigned NewSeed()
+{
+    static std::mt19937 engine(std::random_device{}());
+    // Short enough to read off the status line and type into a notebook.
+    return 1 + engine() % 99999u;
+}
+
+// A route end or a guest picked: the route or the embedding is what the person wants to see.
+void TrafficBackToNone(const wxObject* picked)
+{
+    if (!s_routeLists || !s_routeLists->traffic)
+        return;
+    if (picked == s_routeLists->traffic.get() || picked == s_routeLists->routing.get())
+        return;
+    ShowText(s_routeLists->traffic, kNoTraffic);
+}
+
 // What each node list last applied, picked or typed: leaving the field applies a typed node
 // only when it is something new.
 std::vector<std::pair<wxWeakRef<wxComboBox>, wxString>> s_applied;
@@ -58,6 +82,7 @@ void OnCombo(wxCommandEvent& event)
 {
     if (wxComboBox* list = dynamic_cast<wxComboBox*>(event.GetEventObject()))
         AppliedText(list) = list->GetValue();
+    TrafficBackToNone(event.GetEventObject());
     Dispatch(event, wxEVT_COMBOBOX);
 }
 
@@ -170,6 +195,7 @@ void ReleaseHandlers()
     }
     s_bindings.clear();
     s_applied.clear();
+    s_routeLists = nullptr;
 }
 
 wxString TextOf(wxComboBox* list) { return list ? list->GetValue() : wxString(); }
@@ -204,19 +230,19 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
                       const std::vector<wxString>& routings, std::function<void()> onRouting,
                       const wxString& widestNote)
 {
-    Group routing = BeginGroup(s_strip.parent, _(" Routing "), 3, 3);
+    Group routing = BeginGroup(s_strip.parent, _(" Routing "), routings.empty() ? 3 : 4, 3);
     AddCaption(routing, _("Start point: "));
-    lists.start = AddList(routing, 80, widestText, true);
+    lists.start = AddList(routing, 80, widestText, ListItems::kNodes);
     AddSpacer(routing);
     AddCaption(routing, _("Final point: "));
-    lists.final = AddList(routing, 80, widestText, true);
+    lists.final = AddList(routing, 80, widestText, ListItems::kNodes);
+    AddSpacer(routing);
     OnItemPicked(lists.start, onPicked);
     OnItemPicked(lists.final, onPicked);
     OnNodeTyped(lists.start);
     OnNodeTyped(lists.final);
     if (!routings.empty())
     {
-        AddSpacer(routing);
         AddCaption(routing, _("Routing: "));
         wxString widest;
         for (const wxString& item : routings)
@@ -233,8 +259,33 @@ void AddRoutingGroup(RouteLists& lists, const wxString& widestText, std::functio
             lists.routingNote->SetMinSize(lists.routingNote->GetBestSize());
             lists.routingNote->SetLabel(wxEmptyString);
         }
+        else
+            AddSpacer(routing);
     }
+    AddCaption(routing, _("Traffic: "));
+    lists.traffic = AddList(routing, 80, kRandomPermutation, ListItems::kInOrder);
+    OnItemPicked(lists.traffic, [] {
+        if (s_routeLists && TextOf(s_routeLists->traffic) == kRandomPermutation)
+            s_seed = NewSeed();   // picked again: another permutation
+        AnimatedChange();
+    });
+    s_routeLists = &lists;
+    RefillTraffic(lists, {});
     EndGroup(s_strip.sizer, routing);
+}
+
+void RefillTraffic(const RouteLists& lists, const std::vector<wxString>& ownPatterns)
+{
+    wxComboBox* list = lists.traffic.get();
+    if (!list)
+        return;
+    const wxString shown = list->GetValue();
+    wxArrayString items;
+    for (const wxString& item : TrafficItems(ownPatterns))
+        items.Add(item);
+    list->Clear();
+    list->Append(items);
+    list->ChangeValue(items.Index(shown) == wxNOT_FOUND ? wxString(kNoTraffic) : shown);
 }
 
 SliderRow AddSliderRow(const Group& group, const wxString& caption, int value, int minValue, int maxValue,
@@ -292,6 +343,8 @@ void ReadListTexts(const RouteLists& lists, wxComboBox* topology, ListTexts* tex
     texts->finalText = TextOf(lists.final);
     texts->topologyText = TextOf(topology);
     texts->routingText = TextOf(lists.routing);
+    texts->traffic.pattern = TextOf(lists.traffic);
+    texts->traffic.seed = s_seed;
 }
 
 void ClearRouteTexts(const RouteLists& lists)
@@ -317,8 +370,42 @@ void NetworkPlugin::Activate(IPluginManager* host)
 // A network cut short by a failure (lack of memory) is still drawable: what was appended stays.
 void NetworkPlugin::GetNetwork(PointList* points, LineList* lines)
 {
-    if (points && lines)
-        Guarded([&] { BuildNetwork(points, lines); });
+    s_loads.Clear();
+    if (!points || !lines)
+        return;
+    Guarded([&] { BuildNetwork(points, lines); });
+    if (!s_routeLists)
+        return;
+    ListTexts texts;
+    ReadListTexts(*s_routeLists, nullptr, &texts);
+    if (!texts.traffic.Shown())
+        return;
+    Guarded([&] {
+        LoadSheet sheet(*points, *lines);
+        CarryTraffic(texts, sheet);
+        // Half a picture would be read as the whole: none rather than a wrong one.
+        if (sheet.Wrong() || sheet.Injected() <= 0.0)
+            return;
+        sheet.Fill(&s_loads);
+        s_loads.pattern = texts.traffic.pattern;
+        s_loads.routing = texts.routingText;
+        if (texts.traffic.pattern == kRandomPermutation)
+            s_loads.note = wxString::Format("seed %u", texts.traffic.seed);
+    });
+}
+
+void NetworkPlugin::CarryTraffic(const ListTexts&, LoadSheet&) {}
+
+bool CopyLinkLoads(LinkLoads* loads) noexcept
+{
+    bool copied = false;
+    Guarded([&] {
+        if (!loads)
+            return;
+        *loads = s_loads;
+        copied = !s_loads.IsEmpty();
+    });
+    return copied;
 }
 
 void NetworkPlugin::GetCameraDefaults(double* polarAngle, double* azimuth, int* distance)

@@ -14,7 +14,9 @@
 
 #include "ControlKit.h"
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Guarded.h"
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Plugin.h"
 
 class wxSizer;
@@ -54,14 +56,17 @@ void ShowLabel(wxStaticText* text, const wxString& label);
 void ShowSliderAt(wxSlider* slider, int value);
 void ShowRow(std::initializer_list<wxWindow*> row, bool show);
 
-// The " Routing " group: "Start point:" and "Final point:" lists, both running onPicked, and
-// where a network routes in more than one way a "Routing:" list of them under the two.
+// The " Routing " group: "Start point:" and "Final point:" lists, both running onPicked, where a
+// network routes in more than one way a "Routing:" list of them under the two, and last the
+// "Traffic:" list. Picking a pattern there shows the loads instead of the route and the
+// embedding; picking in any other list of the strip but "Routing:" sets it back to "None".
 struct RouteLists
 {
     wxWeakRef<wxComboBox> start;
     wxWeakRef<wxComboBox> final;
     wxWeakRef<wxComboBox> routing;
     wxWeakRef<wxStaticText> routingNote; // beside the routing list: what the routing chose
+    wxWeakRef<wxComboBox> traffic;
 };
 // widestText is the longest item either list will ever hold, so the lists never cut one off.
 // With routings, the routing list shows the first one and runs onRouting when picked; beside
@@ -84,6 +89,9 @@ SliderRow AddSliderRow(const Group& group, const wxString& caption, int value, i
 wxComboBox* AddNestingGroup(const std::vector<wxString>& topologies, int minWidth, std::function<void()> onPicked);
 // Where a network has no nesting, the strip keeps the group's room so the others keep their width.
 void LeaveNestingRoom();
+// The traffic list's items: "None", the two random patterns and the network's own (for its
+// current size). A pattern no longer offered falls back to "None".
+void RefillTraffic(const RouteLists& lists, const std::vector<wxString>& ownPatterns);
 // Replaces both lists' items; finals empty means the same items as starts.
 void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
                       const std::vector<wxString>& finals = {});
@@ -124,6 +132,9 @@ protected:
     virtual void AddControls(const Strip& strip) = 0;
     // Appends the current network to the (empty) lists.
     virtual void BuildNetwork(PointList* points, LineList* lines) = 0;
+    // Carries the traffic the texts ask for over the network just built, by the network's own
+    // routes; only called while a pattern is chosen. A network that leaves it out shows no loads.
+    virtual void CarryTraffic(const ListTexts& texts, LoadSheet& sheet);
 
 private:
     const char* m_name;          // plain data only: nothing here needs destroying
@@ -141,9 +152,16 @@ IPlugin* CreateNetworkPlugin(IPluginManager* manager) noexcept
 
 } // namespace weave
 
-// The one symbol a plug-in library exports.
+namespace weave
+{
+// The loads of the network the last GetNetwork built: what the library's GetLinkLoads hands out.
+bool CopyLinkLoads(LinkLoads* loads) noexcept;
+} // namespace weave
+
+// The two symbols a plug-in library exports.
 #define WEAVE_EXPORT_PLUGIN(PluginClass) \
     WEAVE_PLUGIN_API IPlugin* CreatePlugin(IPluginManager* manager) \
     { \
         return weave::CreateNetworkPlugin<PluginClass>(manager); \
-    }
+    } \
+    WEAVE_PLUGIN_API bool GetLinkLoads(LinkLoads* loads) { return weave::CopyLinkLoads(loads); }

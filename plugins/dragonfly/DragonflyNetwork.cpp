@@ -96,11 +96,16 @@ std::vector<Router> ValiantRoute(const Shape& shape, Router start, Router final,
         intermediateGroup == start.group || intermediateGroup == final.group || intermediateGroup < 0 ||
         intermediateGroup >= shape.Groups())
         return MinimalRoute(shape, start, final);
-    const Router via = PortPeer(shape, start.group, PortTo(shape, start.group, intermediateGroup));
+    const Router via = ValiantTurn(shape, start, intermediateGroup);
     std::vector<Router> route = MinimalRoute(shape, start, via);
     const std::vector<Router> rest = MinimalRoute(shape, via, final);
     route.insert(route.end(), rest.begin(), rest.end());
     return route;
+}
+
+Router ValiantTurn(const Shape& shape, Router start, int intermediateGroup)
+{
+    return PortPeer(shape, start.group, PortTo(shape, start.group, intermediateGroup));
 }
 
 int IntermediateGroup(const Shape& shape, int startGroup, int finalGroup, unsigned draw)
@@ -285,6 +290,11 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
         return;
     Router start{-1, -1}, final{-1, -1};
     AddRouters(net, params, points, &start, &final);
+    if (params.traffic.Shown())
+    {
+        AddLinks(net, lines);   // the loads are the picture
+        return;
+    }
     if (net.shape.Holds(start) && net.shape.Holds(final))
     {
         if (params.routingText == kMinimal)
@@ -309,6 +319,68 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
         }
     }
     AddLinks(net, lines);
+}
+
+std::vector<wxString> TrafficPatterns() { return {weave::kWorstCase}; }
+
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
+{
+    const Shape shape{params.routersPerGroup, params.globalPerRouter};
+    if (!shape.Accepted())
+        return;
+    const bool valiant = params.routingText == kValiant;
+    if (!valiant && params.routingText != kMinimal)
+        return;
+    const int count = shape.Routers();
+    auto routerOf = [&shape](int r) { return Router{r / shape.a, r % shape.a}; };
+    auto numberOf = [&shape](Router r) { return r.group * shape.a + r.index; };
+    std::vector<int> number(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r)
+        number[static_cast<size_t>(r)] = sheet.NumberOf({r / shape.a, r % shape.a, 0});
+
+    // A Valiant route is two minimal ones joined where it turns, so the traffic of every pair and
+    // every intermediate group is gathered into minimal legs first, and each leg routed once.
+    std::vector<double> legs(static_cast<size_t>(count) * static_cast<size_t>(count), 0.0);
+    auto leg = [&](int from, int to, double amount) {
+        legs[static_cast<size_t>(from) * static_cast<size_t>(count) + static_cast<size_t>(to)] += amount;
+    };
+    const int others = shape.Groups() - 2;
+    weave::SpreadTraffic(
+        params.traffic, count, count,
+        [&](int s) {
+            if (params.traffic.pattern != weave::kWorstCase)
+                return -1;
+            const Router r = routerOf(s);
+            return numberOf({(r.group + 1) % shape.Groups(), r.index});
+        },
+        [&](int s, int d, double amount) {
+            sheet.Inject(amount);
+            const Router start = routerOf(s), final = routerOf(d);
+            if (!valiant || start.group == final.group || others <= 0)
+            {
+                leg(s, d, amount);
+                return;
+            }
+            for (int group = 0; group < shape.Groups(); ++group)
+                if (group != start.group && group != final.group)
+                {
+                    const int turn = numberOf(ValiantTurn(shape, start, group));
+                    leg(s, turn, amount / others);
+                    leg(turn, d, amount / others);
+                }
+        });
+    std::vector<int> route;
+    for (int s = 0; s < count; ++s)
+        for (int d = 0; d < count; ++d)
+        {
+            const double amount = legs[static_cast<size_t>(s) * static_cast<size_t>(count) + static_cast<size_t>(d)];
+            if (amount == 0.0 || s == d)
+                continue;
+            route.clear();
+            for (Router next : MinimalRoute(shape, routerOf(s), routerOf(d)))
+                route.push_back(number[static_cast<size_t>(numberOf(next))]);
+            sheet.CarryLeg(number[static_cast<size_t>(s)], route, amount);
+        }
 }
 
 } // namespace dragonfly

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace dragonfly
@@ -67,6 +68,9 @@ std::vector<Router> MinimalRoute(const Shape& shape, Router start, Router final)
 // Valiant: as Minimal inside a group; otherwise minimal to the router where the start group's
 // global link to the intermediate group arrives, then minimal to the final router.
 std::vector<Router> ValiantRoute(const Shape& shape, Router start, Router final, int intermediateGroup);
+// Where a Valiant route from start through the intermediate group turns toward its final router:
+// the router at which the start group's global link to that group arrives.
+Router ValiantTurn(const Shape& shape, Router start, int intermediateGroup);
 // The intermediate group a draw picks: among the groups other than the two, in order.
 int IntermediateGroup(const Shape& shape, int startGroup, int finalGroup, unsigned draw);
 
@@ -86,7 +90,13 @@ struct NetworkParams : weave::ListTexts
 int ThroughGroup(const NetworkParams& params);
 
 // Appends routers and links to the (empty) lists, marks the route when both texts name routers
-// and the routing text names a routing, then the nesting.
+// and the routing text names a routing, then the nesting; while traffic is shown, neither.
 void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);
+
+// The patterns of the traffic list: "Worst case", router r of group G to router r of group G + 1.
+std::vector<wxString> TrafficPatterns();
+// The traffic the texts ask for, every router a source and a destination, over the routes of the
+// routing text. Valiant counts every intermediate group it may draw, each as likely.
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet);
 
 } // namespace dragonfly

@@ -85,20 +85,32 @@ private:
                                {dragonfly::kMinimal, dragonfly::kValiant}, &OnRouteChanged,
                                wxString::Format(_("through group %d"), 32));
         weave::RefillRouteLists(s_ends, dragonfly::RouterListTexts(s_shape));
+        weave::RefillTraffic(s_ends, dragonfly::TrafficPatterns());
 
         s_topologyList = weave::AddNestingGroup({dragonfly::kHamiltonianCycle}, 160, &OnTopologySelected);
     }
 
-    void BuildNetwork(PointList* points, LineList* lines) override
+    static dragonfly::NetworkParams Params()
     {
         dragonfly::NetworkParams params;
         params.routersPerGroup = s_shape.a;
         params.globalPerRouter = s_shape.h;
         params.draw = s_draw;
         weave::ReadListTexts(s_ends, s_topologyList, &params);
+        return params;
+    }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override
+    {
+        dragonfly::CarryTraffic(Params(), sheet);
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override
+    {
+        const dragonfly::NetworkParams params = Params();
         dragonfly::BuildNetwork(params, points, lines);
         // Valiant's intermediate group is drawn at random: say which one this route took.
-        const int through = dragonfly::ThroughGroup(params);
+        const int through = params.traffic.Shown() ? -1 : dragonfly::ThroughGroup(params);
         weave::ShowLabel(s_ends.routingNote, through >= 0 ? wxString::Format(_("through group %d"), through) : wxString());
     }
 };

@@ -140,11 +140,14 @@ std::vector<Node> DestinationModK(const Shape& shape, int start, int final)
     route.push_back({shape.n - 1, w});
     for (int level = shape.n - 2; level >= m; --level)
     {
-        w = shape.WithDigit(w, level, digits, shape.Digit(final, level, shape.n));
+        w = shape.WithDigit(w, level, digits, shape.Digit(final, level + 1, shape.n));
         route.push_back({level, w});
     }
-    for (int level = m + 1; level <= shape.n - 1; ++level)
-        route.push_back({level, w});
+    for (int level = m; level + 1 <= shape.n - 1; ++level)
+    {
+        w = shape.WithDigit(w, level, digits, shape.Digit(final, level, shape.n));
+        route.push_back({level + 1, w});
+    }
     route.push_back({shape.n, final});
     return route;
 }
@@ -266,7 +269,8 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
     // The route's links are known before the lines are made.
     weave::PlannedMarks marks;
     auto key = [](Node node) { return weave::LineIndex::Key{node.level, node.address, 0}; };
-    if (start >= 0 && final >= 0 && params.routingText == kDestinationModK)
+    const bool routed = start >= 0 && final >= 0 && !params.traffic.Shown();
+    if (routed && params.routingText == kDestinationModK)
     {
         Node from{shape.n, start};
         int hop = 0;
@@ -277,7 +281,7 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
             from = next;
         }
     }
-    else if (start >= 0 && final >= 0 && params.routingText == kAllShortestPaths)
+    else if (routed && params.routingText == kAllShortestPaths)
     {
         const ShortestPaths paths = AllShortestPaths(shape, start, final);
         for (const auto& [link, hop] : paths.links)
@@ -293,6 +297,55 @@ void BuildNetwork(const NetworkParams& params, PointList* points, LineList* line
         line->drawOrder = 2 * b.level - 1;
         marks.Apply(line);
     }
+}
+
+std::vector<wxString> TrafficPatterns(const Shape& shape)
+{
+    return shape.Accepted() ? weave::DigitPatterns(std::vector<int>(static_cast<size_t>(shape.n), shape.k))
+                            : std::vector<wxString>();
+}
+
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
+{
+    const Shape shape{params.arity, params.levels};
+    if (!shape.Accepted())
+        return;
+    const bool modK = params.routingText == kDestinationModK;
+    if (!modK && params.routingText != kAllShortestPaths)
+        return;
+    const int count = shape.Processors();
+    const std::vector<int> digits(static_cast<size_t>(shape.n), shape.k);
+    auto number = [&sheet](Node node) { return sheet.NumberOf({node.level, node.address, 0}); };
+    // All shortest paths: what each processing node sends to each destination, destination by
+    // destination, so that one search from a destination serves all its sources.
+    std::vector<std::vector<double>> toward;
+    if (!modK)
+        toward.assign(static_cast<size_t>(count), {});
+    std::vector<int> route;
+    weave::SpreadTraffic(
+        params.traffic, count, count,
+        [&](int s) {
+            std::vector<int> address = weave::DigitsOf(s, digits);
+            return weave::DigitDestination(params.traffic.pattern, address, digits) ? weave::ValueOf(address, digits)
+                                                                                    : -1;
+        },
+        [&](int s, int d, double amount) {
+            if (!modK)
+            {
+                std::vector<double>& from = toward[static_cast<size_t>(d)];
+                if (from.empty())
+                    from.assign(static_cast<size_t>(sheet.NodeCount()), 0.0);
+                from[static_cast<size_t>(number({shape.n, s}))] += amount;
+                return;
+            }
+            route.clear();
+            for (const Node& next : DestinationModK(shape, s, d))
+                route.push_back(number(next));
+            sheet.Carry(number({shape.n, s}), route, amount);
+        });
+    for (int d = 0; d < static_cast<int>(toward.size()); ++d)
+        if (!toward[static_cast<size_t>(d)].empty())
+            sheet.CarryOverShortestPaths(number({shape.n, d}), toward[static_cast<size_t>(d)]);
 }
 
 } // namespace fattree

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace fattree
@@ -57,8 +58,11 @@ wxString SizeText(const Shape& shape);
 // from w at most in digit l, then every leaf switch to its k processing nodes.
 std::vector<std::pair<Node, Node>> Links(const Shape& shape);
 
-// The nodes after the start processing node, up to the final one: up to the first level m where
-// the two addresses differ, setting digit l to the final's on the way, then down: 2 (n - m) hops.
+// The nodes after the start processing node, up to the final one, 2 (n - m) hops for m the first
+// (most significant) digit where the two addresses differ. Up to level m, the j-th step up
+// takes the port the final's j-th digit from the least significant names: from level l + 1 to
+// l it sets switch digit l to the final's digit l + 1. Then down, the step from level l to l + 1
+// setting digit l to the final's digit l. So every link down leads toward one final node only.
 std::vector<Node> DestinationModK(const Shape& shape, int start, int final);
 
 // Every link on some shortest path from start to final, with the hop at which the paths cross
@@ -77,7 +81,13 @@ struct NetworkParams : weave::ListTexts
 };
 
 // Appends the tree to the (empty) lists and marks the route when both texts name processing
-// nodes and the routing text names a routing. A fat tree nests nothing.
+// nodes and the routing text names a routing (not while traffic is shown). A fat tree nests nothing.
 void BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);
+
+// The patterns of the traffic list: those of the processing nodes' n base-k digits.
+std::vector<wxString> TrafficPatterns(const Shape& shape);
+// The traffic the texts ask for between the processing nodes, by destination-mod-k routes or
+// split equally at every hop over all shortest paths, as the routing text says.
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet);
 
 } // namespace fattree

@@ -30,6 +30,7 @@ void OnSizeChanged()
     weave::ShowLabel(s_levelsValue, weave::FormatValue(s_shape.n));
     weave::ShowLabel(s_sizeText, fattree::SizeText(s_shape));
     weave::RefillRouteLists(s_ends, fattree::ProcessorListTexts(s_shape));
+    weave::RefillTraffic(s_ends, fattree::TrafficPatterns(s_shape));
     weave::StructuralChange();
 }
 
@@ -62,16 +63,24 @@ private:
         weave::AddRoutingGroup(s_ends, fattree::NodeListText({4, 4}, {4, 255}), &weave::AnimatedChange,
                                {fattree::kDestinationModK, fattree::kAllShortestPaths}, &weave::AnimatedChange);
         weave::RefillRouteLists(s_ends, fattree::ProcessorListTexts(s_shape));
+        weave::RefillTraffic(s_ends, fattree::TrafficPatterns(s_shape));
         weave::LeaveNestingRoom();
     }
 
-    void BuildNetwork(PointList* points, LineList* lines) override
+    static fattree::NetworkParams Params()
     {
         fattree::NetworkParams params;
         params.arity = s_shape.k;
         params.levels = s_shape.n;
         weave::ReadListTexts(s_ends, nullptr, &params);
-        fattree::BuildNetwork(params, points, lines);
+        return params;
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override { fattree::BuildNetwork(Params(), points, lines); }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override
+    {
+        fattree::CarryTraffic(Params(), sheet);
     }
 };
 

@@ -81,13 +81,6 @@ bool IsOffered(bool torus, int length, int width, int high, const wxString& topo
 namespace
 {
 
-// Grid coordinates (i, j, k); the same triple names a node and the keys of a line end.
-struct Coord
-{
-    int c[3];
-    bool operator==(const Coord& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
-};
-
 weave::LineIndex::Key KeyOf(const Coord& at) { return weave::LineIndex::Key{at.c[0], at.c[1], at.c[2]}; }
 
 int Sign(int value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
@@ -112,7 +105,9 @@ public:
         BuildEdges();
         if (m_params.torus)
             BuildWrapArcs();
-        if (RouteKnown())
+        if (m_params.traffic.Shown())
+            ;   // the loads are the picture
+        else if (RouteKnown())
             RouteWalk();
         else
             RunNesting();
@@ -310,38 +305,19 @@ private:
         weave::MarkNode(m_nodeIndex.Find(at.c[0], at.c[1], at.c[2]), state, time);
     }
 
-    // Dimension order; on the torus an axis goes round only where that is strictly shorter.
     void RouteWalk()
     {
         EnsureIndexes();
         Coord current{{m_params.start[0], m_params.start[1], m_params.start[2]}};
-        const int* final = m_params.final;
+        const Coord final{{m_params.final[0], m_params.final[1], m_params.final[2]}};
         int t = 1;
-        for (int axis = 0; axis < 3; ++axis)
+        for (const Coord& next : Route(m_params.torus, m_size, current, final))
         {
-            const int n = m_size[axis];
-            const int distance = std::abs(current.c[axis] - final[axis]);
-            const bool round = m_params.torus && n > 2 && distance > n - distance;
-            int direction = current.c[axis] < final[axis] ? 1 : -1;
-            if (round)
-                direction = -direction;
-            // Each axis needs fewer than n steps either way.
-            for (int guard = 0; current.c[axis] != final[axis] && guard < n; ++guard)
-            {
-                Coord next = current;
-                int& moved = next.c[axis];
-                if (m_params.torus && moved == 0 && direction < 0)
-                    moved = n - 1;
-                else if (m_params.torus && moved == n - 1 && direction > 0)
-                    moved = 0;
-                else
-                    moved += direction;
-                MarkLines(t, 1, next, current);
-                MarkNode(t, 3, next);
-                current = next;
-                SetCoord(m_params.start, current.c[0], current.c[1], current.c[2]);
-                ++t;
-            }
+            MarkLines(t, 1, next, current);
+            MarkNode(t, 3, next);
+            current = next;
+            SetCoord(m_params.start, current.c[0], current.c[1], current.c[2]);
+            ++t;
         }
     }
 
@@ -532,6 +508,98 @@ private:
 };
 
 } // namespace
+
+std::vector<Coord> Route(bool torus, const int sizes[3], const Coord& start, const Coord& final)
+{
+    std::vector<Coord> route;
+    Route(torus, sizes, start, final, route);
+    return route;
+}
+
+void Route(bool torus, const int sizes[3], const Coord& start, const Coord& final, std::vector<Coord>& route)
+{
+    route.clear();
+    Coord current = start;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const int n = sizes[axis];
+        const int distance = std::abs(current.c[axis] - final.c[axis]);
+        const bool round = torus && n > 2 && distance > n - distance;
+        int direction = current.c[axis] < final.c[axis] ? 1 : -1;
+        if (round)
+            direction = -direction;
+        // Each axis needs fewer than n steps either way.
+        for (int guard = 0; current.c[axis] != final.c[axis] && guard < n; ++guard)
+        {
+            int& moved = current.c[axis];
+            if (torus && moved == 0 && direction < 0)
+                moved = n - 1;
+            else if (torus && moved == n - 1 && direction > 0)
+                moved = 0;
+            else
+                moved += direction;
+            route.push_back(current);
+        }
+    }
+}
+
+namespace
+{
+
+// The sizes of the axes the dimension has, as the patterns see its coordinates.
+std::vector<int> AxisSizes(const GridParams& params)
+{
+    const int sizes[3] = {params.length, params.width, params.high};
+    return std::vector<int>(sizes, sizes + std::clamp(params.dimension, 1, 3));
+}
+
+} // namespace
+
+std::vector<wxString> TrafficPatterns(const GridParams& params)
+{
+    GridParams sized = params;
+    NormaliseSizes(sized);
+    return weave::DigitPatterns(AxisSizes(sized));
+}
+
+void CarryTraffic(const GridParams& params, weave::LoadSheet& sheet)
+{
+    GridParams sized = params;
+    NormaliseSizes(sized);
+    const int sizes[3] = {sized.length, sized.width, sized.high};
+    const std::vector<int> axes = AxisSizes(sized);
+    const int count = sizes[0] * sizes[1] * sizes[2];
+    // Node number n is (i, j, k) with k innermost, as the lists show them.
+    auto coordOf = [&](int n) { return Coord{{n / (sizes[1] * sizes[2]), n / sizes[2] % sizes[1], n % sizes[2]}}; };
+    std::vector<int> number(static_cast<size_t>(count));
+    for (int n = 0; n < count; ++n)
+    {
+        const Coord c = coordOf(n);
+        number[static_cast<size_t>(n)] = sheet.NumberOf({c.c[0], c.c[1], c.c[2]});
+    }
+    auto indexOf = [&](const Coord& c) { return (c.c[0] * sizes[1] + c.c[1]) * sizes[2] + c.c[2]; };
+    std::vector<int> route;
+    std::vector<Coord> hops;
+    weave::SpreadTraffic(
+        params.traffic, count, count,
+        [&](int s) {
+            const Coord c = coordOf(s);
+            std::vector<int> coordinates(c.c, c.c + axes.size());
+            if (!weave::DigitDestination(params.traffic.pattern, coordinates, axes))
+                return -1;
+            Coord d{{0, 0, 0}};
+            for (size_t axis = 0; axis < axes.size(); ++axis)
+                d.c[axis] = coordinates[axis];
+            return indexOf(d);
+        },
+        [&](int s, int d, double amount) {
+            route.clear();
+            Route(sized.torus, sizes, coordOf(s), coordOf(d), hops);
+            for (const Coord& next : hops)
+                route.push_back(number[static_cast<size_t>(indexOf(next))]);
+            sheet.Carry(number[static_cast<size_t>(s)], route, amount);
+        });
+}
 
 void BuildNetwork(GridParams& params, PointList* points, LineList* lines)
 {

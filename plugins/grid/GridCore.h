@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace grid
@@ -56,8 +57,29 @@ int Spacing(int length, int width, int high);
 std::vector<wxString> OfferedTopologies(bool torus, int length, int width, int high);
 bool IsOffered(bool torus, int length, int width, int high, const wxString& topology);
 
+// A node's coordinates (i, j, k); unused axes 0.
+struct Coord
+{
+    int c[3];
+    bool operator==(const Coord& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
+};
+
+// The nodes after start, up to final, in dimension order; on the torus an axis goes round only
+// where that is strictly shorter, so a tie (half way round on an even ring) goes the direct way.
+// sizes are the normalised length, width and high.
+std::vector<Coord> Route(bool torus, const int sizes[3], const Coord& start, const Coord& final);
+// The same into route (emptied first), for callers that route many pairs.
+void Route(bool torus, const int sizes[3], const Coord& start, const Coord& final, std::vector<Coord>& route);
+
+// The patterns of the traffic list for these sizes: those of coordinates.
+std::vector<wxString> TrafficPatterns(const GridParams& params);
+
 // Appends the whole network to the two (empty) lists: nodes, grid lines, arcs on the torus,
-// then marks the route between the chosen ends or the chosen nesting, labels and draw orders.
+// then marks the route between the chosen ends or the chosen nesting (neither while traffic
+// is shown), labels and draw orders.
 void BuildNetwork(GridParams& params, PointList* points, LineList* lines);
+
+// The traffic the texts ask for, every node a source and a destination, over the routes above.
+void CarryTraffic(const GridParams& params, weave::LoadSheet& sheet);
 
 } // namespace grid

@@ -63,6 +63,7 @@ void RefillChoices()
 {
     ClearRouteEnds();
     weave::RefillRouteLists(s_ends, grid::PointItems(s_state.dimension, s_state.length, s_state.width, s_state.high));
+    weave::RefillTraffic(s_ends, grid::TrafficPatterns(s_state));
 
     if (!s_topologyBox)
         return;
@@ -182,6 +183,8 @@ private:
         weave::ReadListTexts(s_ends, s_topologyBox, &s_state);
         grid::BuildNetwork(s_state, points, lines);
     }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override { grid::CarryTraffic(s_state, sheet); }
 };
 
 } // namespace

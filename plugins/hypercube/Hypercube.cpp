@@ -47,6 +47,7 @@ void OnDimensionChanged()
     if (const wxChar* name = hypercube::DimensionName(dimension))
         weave::ShowLabel(s_dimensionName, name);
     RefillEndpointLists();
+    weave::RefillTraffic(s_ends, hypercube::TrafficPatterns(dimension));
     weave::StructuralChange();
 }
 
@@ -98,6 +99,7 @@ private:
 
         weave::AddRoutingGroup(s_ends, "(000000)", &OnEndpointSelected);
         RefillEndpointLists();
+        weave::RefillTraffic(s_ends, hypercube::TrafficPatterns(dimension));
 
         weave::Group nesting = weave::BeginGroup(strip.parent, _(" Nesting "), 3, 3);
         weave::AddCaption(nesting, _("Topology: "));
@@ -115,7 +117,7 @@ private:
         weave::EndGroup(strip.sizer, nesting);
     }
 
-    void BuildNetwork(PointList* points, LineList* lines) override
+    static hypercube::NetworkParams Params()
     {
         hypercube::NetworkParams params;
         params.dimension = dimension;
@@ -123,9 +125,19 @@ private:
         params.treeHeight = treeHeight;
         params.startNode = startNode;
         params.finalNode = finalNode;
-        const hypercube::NetworkResult result = hypercube::BuildNetwork(params, points, lines);
+        return params;
+    }
+
+    void BuildNetwork(PointList* points, LineList* lines) override
+    {
+        const hypercube::NetworkResult result = hypercube::BuildNetwork(Params(), points, lines);
         startNode = result.startNode;
         finalNode = result.finalNode;
+    }
+
+    void CarryTraffic(const weave::ListTexts&, weave::LoadSheet& sheet) override
+    {
+        hypercube::CarryTraffic(Params(), sheet);
     }
 };
 

@@ -189,23 +189,16 @@ void AddEdges(Net& net)
     }
 }
 
-// Corrects the differing digits one hop at a time, most significant first.
-void Route(Net& net, int from, int to)
+void MarkRoute(Net& net, int from, int to)
 {
-    if (from == to)
-        return;
+    int hop = 0;
     int current = from;
-    for (int hop = 1;; ++hop)
+    for (int next : Route(net.n, from, to))
     {
-        int bit = net.n - 1;
-        while (!(((current ^ to) >> bit) & 1))
-            --bit;
-        const int next = current ^ (1 << bit);
+        ++hop;
         net.MarkEdge(current, next, kRouted, hop);
         net.MarkNode(next, kVisited, hop);
         current = next;
-        if (current == to)
-            return;
     }
 }
 
@@ -368,6 +361,43 @@ void Nest(Net& net, const NetworkParams& params)
 
 } // namespace
 
+std::vector<int> Route(int n, int from, int to)
+{
+    std::vector<int> route;
+    if (n < 0 || n > kMaxDimension || from < 0 || to < 0 || from >= (1 << n) || to >= (1 << n))
+        return route;
+    int current = from;
+    while (current != to)
+    {
+        int bit = n - 1;
+        while (!(((current ^ to) >> bit) & 1))
+            --bit;
+        current ^= 1 << bit;
+        route.push_back(current);
+    }
+    return route;
+}
+
+std::vector<wxString> TrafficPatterns(int dimension) { return weave::BitPatterns(std::clamp(dimension, 0, kMaxDimension)); }
+
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
+{
+    const int n = std::clamp(params.dimension, 0, kMaxDimension);
+    const int count = 1 << n;
+    std::vector<int> number(static_cast<size_t>(count));
+    for (int id = 0; id < count; ++id)
+        number[static_cast<size_t>(id)] = sheet.NumberOf({id, 0, 0});
+    std::vector<int> route;
+    weave::SpreadTraffic(
+        params.traffic, count, count, [&](int s) { return weave::BitDestination(params.traffic.pattern, s, n); },
+        [&](int s, int d, double amount) {
+            route.clear();
+            for (int id : Route(n, s, d))
+                route.push_back(number[static_cast<size_t>(id)]);
+            sheet.Carry(number[static_cast<size_t>(s)], route, amount);
+        });
+}
+
 NetworkResult BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines)
 {
     Net net;
@@ -379,9 +409,11 @@ NetworkResult BuildNetwork(const NetworkParams& params, PointList* points, LineL
     NetworkResult result{params.startNode, params.finalNode, net.count, net.spacing};
     AddNodes(net, params, points, result);
     AddEdges(net);
+    if (params.traffic.Shown())
+        return result;
     // Indices left over from another dimension name no node here.
     if (net.Node(result.startNode) && net.Node(result.finalNode))
-        Route(net, result.startNode, result.finalNode);
+        MarkRoute(net, result.startNode, result.finalNode);
     Nest(net, params);
     return result;
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <random>
+#include <vector>
 
 #include <wx/string.h>
 
 #include "NetworkKit.h"
+#include "Traffic.h"
 #include "weavekit/Records.h"
 
 namespace hypercube
@@ -82,8 +84,18 @@ const wxChar* DimensionName(int dimension);
 // "(" + the n digits of node + ")": the node's text in the start and final lists.
 wxString NodeListText(int node, int dimension);
 
+// The nodes after from, up to to: the differing digits corrected one hop at a time, most
+// significant first. Empty when the two are equal or either is outside the n-cube.
+std::vector<int> Route(int n, int from, int to);
+
+// The patterns of the traffic list: those of n-bit addresses.
+std::vector<wxString> TrafficPatterns(int dimension);
+
 // Appends the nodes and edge segments to the (empty) lists, marks the route when both ends
-// are known and then the chosen nesting.
+// are known and then the chosen nesting; while traffic is shown, neither.
 NetworkResult BuildNetwork(const NetworkParams& params, PointList* points, LineList* lines);
+
+// The traffic the texts ask for, every node a source and a destination, over the routes above.
+void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet);
 
 } // namespace hypercube

@@ -184,12 +184,17 @@ session() {
   check "unwritable: nothing written" test ! -e /proc/nodeweave-snap.png -a ! -e /proc/nodeweave-anim.htm
 
   # A bigger window: the view takes all the new width and height and is drawn at its new size.
-  local old_view=$VIEW
+  # The window starts at its own least size where the strip needs more than the default.
+  local old_view=$VIEW old_window new_window
+  old_window=$(xdotool getwindowgeometry "$WIN" | awk '/Geometry/ {print $2}')
   xdotool windowsize "$WIN" 1200 800
   settle_layout resized "$old_view" || give_up "resize: the layout comes to rest"
   settle resized
-  check "resize: view grows by the window's growth ($old_view to $VIEW)" \
-    test "$(box_w "$VIEW")x$(box_h "$VIEW")" = "$(($(box_w "$old_view") + 200))x$(($(box_h "$old_view") + 140))"
+  new_window=$(xdotool getwindowgeometry "$WIN" | awk '/Geometry/ {print $2}')
+  local grow_w=$((${new_window%x*} - ${old_window%x*})) grow_h=$((${new_window#*x} - ${old_window#*x}))
+  check "resize: view grows by the window's growth ($old_view to $VIEW, window $old_window to $new_window)" \
+    test "$grow_w" -gt 0 -a "$grow_h" -gt 0 -a \
+    "$(box_w "$VIEW")x$(box_h "$VIEW")" = "$(($(box_w "$old_view") + grow_w))x$(($(box_h "$old_view") + grow_h))"
   keys ctrl+s
   save_as "Save Bitmap As..." "$out/big.png" || give_up "big.png: save dialog took the name"
   wait_message && dismiss_message

@@ -118,7 +118,7 @@ protected:
         m_frame->ProcessWindowEvent(choose);
         Pump(50);
         FindControls(m_frame);
-        ASSERT_EQ(m_lists.size(), 3u);      // start, final, topology
+        ASSERT_EQ(m_lists.size(), 4u);      // start, final, traffic, topology
         ASSERT_GE(m_sliders.size(), 2u);    // speed, dimensions
         Pick(m_lists[0], 0);
         Pick(m_lists[1], static_cast<int>(m_lists[1]->GetCount()) - 1);
@@ -312,7 +312,7 @@ TEST_F(KeyRouteTest, EveryKeyRunsItsCommandOnceFromEveryFocus)
         {"the description pane", [&] { return FocusOn(m_frame->GetHtmlWindow()); }},
         {"the start list's button", [&] { return FocusOnListButton(m_lists[0]); }},
         {"the final list's button", [&] { return FocusOnListButton(m_lists[1]); }},
-        {"the topology list's button", [&] { return FocusOnListButton(m_lists[2]); }},
+        {"the topology list's button", [&] { return FocusOnListButton(m_lists[3]); }},
     };
     for (const Where& where : places)
     {
@@ -346,7 +346,7 @@ TEST_F(KeyRouteTest, EveryPickFromADropDownRunsItsHandlerOnce)
     EXPECT_FLOAT_EQ(timer::GetCurrentTime(), 0.0f) << "and replayed from its start";
 
     // The coin tree: re-picking rolls a new tree and puts "High:" back to 3.
-    wxComboBox* topology = m_lists[2];
+    wxComboBox* topology = m_lists[3];
     const int coin = topology->FindString("Binary Tree (Flipping-a-coin)");
     ASSERT_NE(coin, wxNOT_FOUND);
     Pick(topology, coin);

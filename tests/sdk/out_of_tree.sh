@@ -29,10 +29,11 @@ check "builds" quietly "$tmp/build.log" cmake --build "$tmp/build" -j 2
 lib=$tmp/run/plugins/weave_zeta.so
 check "staged as plugins/weave_zeta.so in the chosen run folder" test -f "$lib"
 if [ -f "$lib" ]; then
-  # The library's own code exports the factory only; what else is visible are the toolkit's and
-  # the standard library's template instances, the same in every library.
-  own=$(nm -D --defined-only "$lib" | awk '$2 == "T" {print $3}')
-  check "its only function export is CreatePlugin (found: $(echo $own))" test "$own" = "CreatePlugin"
+  # The library's own code exports the factory and the loads only; what else is visible are the
+  # toolkit's and the standard library's template instances, the same in every library.
+  own=$(nm -D --defined-only "$lib" | awk '$2 == "T" {print $3}' | sort | tr '\n' ' ')
+  check "its only function exports are CreatePlugin and GetLinkLoads (found: $own)" \
+    test "$own" = "CreatePlugin GetLinkLoads "
   check "nothing of the kit or the network is exported" \
     sh -c "! nm -D --defined-only '$lib' | c++filt | grep -Eq 'weave::|ccc::'"
   cp "$build/run/libweavekit.so" "$tmp/run/"
@@ -40,6 +41,7 @@ if [ -f "$lib" ]; then
 import ctypes, sys
 library = ctypes.CDLL(sys.argv[1])
 assert library.CreatePlugin
+assert library.GetLinkLoads
 " "$lib"
 fi
 exit $((failures > 0))

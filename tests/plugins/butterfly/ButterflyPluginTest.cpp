@@ -124,7 +124,7 @@ TEST_P(ButterflyPlugin, ChoosingBuildsParametersAndRoutingOnly)
         if (wxStaticBox* box = dynamic_cast<wxStaticBox*>(child))
             boxes.push_back(box->GetLabel());
     EXPECT_EQ(boxes, Expected({" Parameters ", " Routing "}));
-    EXPECT_EQ(Labels(host.Texts()), Expected({"Dimensions: ", "3", "Start point: ", "Final point: "}));
+    EXPECT_EQ(Labels(host.Texts()), Expected({"Dimensions: ", "3", "Start point: ", "Final point: ", "Traffic: "}));
     for (const wxStaticText* text : host.Texts())
         EXPECT_EQ(text->GetForegroundColour(), wxColour(255, 255, 255, 255));
 
@@ -133,7 +133,7 @@ TEST_P(ButterflyPlugin, ChoosingBuildsParametersAndRoutingOnly)
     EXPECT_EQ(Slider()->GetMin(), 2);
     EXPECT_EQ(Slider()->GetMax(), 5);
 
-    ASSERT_EQ(host.Lists().size(), 2u);
+    ASSERT_EQ(host.Lists().size(), 3u);
     const wxString last = wxString::Format("%d", LastLevel(3));
     EXPECT_EQ(Items(StartList()), Expected({"(0,000)", "(0,001)", "(0,010)", "(0,011)", "(0,100)", "(0,101)", "(0,110)", "(0,111)"}));
     std::vector<wxString> finals;

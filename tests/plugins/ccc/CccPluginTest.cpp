@@ -29,11 +29,12 @@ protected:
         const std::vector<wxSlider*> sliders = host.Sliders();
         const std::vector<wxComboBox*> lists = host.Lists();
         ASSERT_EQ(sliders.size(), 1u);
-        ASSERT_EQ(lists.size(), 3u);
+        ASSERT_EQ(lists.size(), 4u);
         slider = sliders[0];
         startList = lists[0];
         finalList = lists[1];
-        topologyList = lists[2];
+        trafficList = lists[2];
+        topologyList = lists[3];
     }
 
     int Count(int state, bool lines) const
@@ -52,6 +53,7 @@ protected:
     wxSlider* slider = nullptr;
     wxComboBox* startList = nullptr;
     wxComboBox* finalList = nullptr;
+    wxComboBox* trafficList = nullptr;
     wxComboBox* topologyList = nullptr;
 };
 

@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(host.Load("weave_eta.so"), nullptr);
         host.Choose();
         ASSERT_EQ(host.Sliders().size(), 2u);
-        ASSERT_EQ(host.Lists().size(), 4u);
+        ASSERT_EQ(host.Lists().size(), 5u);
     }
 
     int Routed() const
@@ -57,7 +57,7 @@ TEST_F(DragonflyPlugin, ShowsItsSizesRoutingsAndCycle)
     EXPECT_EQ(lists[0]->GetCount(), 36u);
     EXPECT_EQ(lists[2]->GetValue(), "Minimal");
     EXPECT_EQ(lists[2]->GetCount(), 2u);
-    EXPECT_EQ(lists[3]->GetString(0), "Hamiltonian Cycle");
+    EXPECT_EQ(lists[4]->GetString(0), "Hamiltonian Cycle");
     EXPECT_EQ(host.points.GetCount(), 36u);
 }
 
@@ -79,12 +79,12 @@ TEST_F(DragonflyPlugin, SlidersRebuildAndRoutesAndCycleClearEachOther)
     host.PickItem(lists[2], "Valiant");
     EXPECT_GT(Routed(), 0);
 
-    host.PickItem(lists[3], "Hamiltonian Cycle");
+    host.PickItem(lists[4], "Hamiltonian Cycle");
     EXPECT_EQ(lists[0]->GetValue(), "");
     EXPECT_EQ(lists[1]->GetValue(), "");
     EXPECT_EQ(Routed(), 0);
     host.PickItem(lists[0], "(1.1)");
-    EXPECT_EQ(lists[3]->GetValue(), "");
+    EXPECT_EQ(lists[4]->GetValue(), "");
 }
 
 } // namespace

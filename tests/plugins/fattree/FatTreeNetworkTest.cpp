@@ -101,9 +101,10 @@ TEST(FatTreeNetwork, TheGraphByKeysIsTheKAryNTreeAtEverySize)
 }
 
 // Every pair at the smallest sizes and a spread at the largest: a shortest path up to level m,
-// the first digit where the two differ, setting digit l on the way from level l + 1 to l, and
-// straight down again: 2 (n - m) hops.
-TEST(FatTreeNetwork, DestinationModKClimbsToTheFirstDifferingDigitAndComesStraightDown)
+// the first digit where the two differ, the j-th step up taking the port of the final's j-th
+// digit from the least significant (digit l from the final's digit l + 1 on the way from level
+// l + 1 to l), and down setting digit l to the final's digit l from level l to l + 1: 2 (n - m) hops.
+TEST(FatTreeNetwork, DestinationModKClimbsByTheFinalsLowDigitsAndComesDownByItsHighOnes)
 {
     for (const Size& s : {Size{2, 2}, Size{2, 3}, Size{3, 2}, Size{4, 4}})
     {
@@ -137,9 +138,13 @@ TEST(FatTreeNetwork, DestinationModKClimbsToTheFirstDifferingDigitAndComesStraig
                     const bool up = static_cast<int>(hop) < s.n - m;
                     EXPECT_EQ(next.first, up ? at.first - 1 : at.first + 1) << "hop " << hop + 1;
                     if (up && hop > 0)
-                        EXPECT_EQ(DigitOf(next.second, next.first, s.n - 1, s.k), DigitOf(to, next.first, s.n, s.k));
+                        EXPECT_EQ(DigitOf(next.second, next.first, s.n - 1, s.k), DigitOf(to, next.first + 1, s.n, s.k))
+                            << "up by the final's lower digit";
                     if (!up && next.first < s.n)
-                        EXPECT_EQ(next.second, to / s.k) << "down through the final node's address";
+                        EXPECT_EQ(DigitOf(next.second, next.first - 1, s.n - 1, s.k), DigitOf(to, next.first - 1, s.n, s.k))
+                            << "down by the final's digit of the level left";
+                    if (!up && next.first == s.n - 1)
+                        EXPECT_EQ(next.second, to / s.k) << "into the final node's leaf switch";
                     at = next;
                 }
             }

@@ -33,7 +33,7 @@ TEST(FatTreePlugin, ShowsItsSizesAndRoutingsAndRoutesThroughThem)
         EXPECT_NE(host.TextShowing(caption), nullptr) << caption;
     ASSERT_EQ(host.Sliders().size(), 2u);
     const std::vector<wxComboBox*> lists = host.Lists();
-    ASSERT_EQ(lists.size(), 3u);
+    ASSERT_EQ(lists.size(), 4u);
     EXPECT_NE(host.TextShowing("8 nodes, 12 switches"), nullptr);
     EXPECT_EQ(lists[0]->GetCount(), 8u) << "processing nodes only";
     EXPECT_EQ(lists[2]->GetValue(), "Destination-mod-k");

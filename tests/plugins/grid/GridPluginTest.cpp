@@ -59,9 +59,9 @@ struct Controls
         const auto lists = host.Lists();
         const auto texts = host.Texts();
         EXPECT_EQ(sliders.size(), 4u);
-        EXPECT_EQ(lists.size(), 3u);
-        EXPECT_EQ(texts.size(), 11u);
-        if (sliders.size() != 4 || lists.size() != 3 || texts.size() != 11)
+        EXPECT_EQ(lists.size(), 4u);
+        EXPECT_EQ(texts.size(), 12u);
+        if (sliders.size() != 4 || lists.size() != 4 || texts.size() != 12)
             return;
         dimension = sliders[0];
         length = sliders[1];
@@ -69,7 +69,8 @@ struct Controls
         high = sliders[3];
         start = lists[0];
         final = lists[1];
-        topology = lists[2];
+        traffic = lists[2];
+        topology = lists[3];
         dimensionValue = texts[1];
         lengthValue = texts[3];
         widthLabel = texts[4];
@@ -89,6 +90,7 @@ struct Controls
     wxSlider* high = nullptr;
     wxComboBox* start = nullptr;
     wxComboBox* final = nullptr;
+    wxComboBox* traffic = nullptr;
     wxComboBox* topology = nullptr;
     wxStaticText* dimensionValue = nullptr;
     wxStaticText* lengthValue = nullptr;
@@ -149,7 +151,7 @@ TEST_P(GridPluginTest, StartState)
 
     const wxString length = wxString::Format("%d", flavour.length);
     EXPECT_EQ(Labels(host), (std::vector<wxString>{"Dimension: ", "2", "Length: ", length, "Width: ", "3", "High: ", "1",
-                                                   "Start point: ", "Final point: ", "Topology: "}));
+                                                   "Start point: ", "Final point: ", "Traffic: ", "Topology: "}));
     struct Range { wxSlider* slider; int value, min, max; };
     const Range ranges[] = {{controls->dimension, 2, 1, 3}, {controls->length, flavour.length, 1, 10},
                             {controls->width, 3, 1, 10}, {controls->high, 1, 1, 6}};

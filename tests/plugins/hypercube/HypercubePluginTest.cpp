@@ -34,17 +34,18 @@ protected:
         const std::vector<wxSlider*> sliders = host.Sliders();
         const std::vector<wxComboBox*> lists = host.Lists();
         ASSERT_EQ(sliders.size(), 2u);
-        ASSERT_EQ(lists.size(), 3u);
+        ASSERT_EQ(lists.size(), 4u);
         dimensionSlider = sliders[0];
         heightSlider = sliders[1];
         startList = lists[0];
         finalList = lists[1];
-        topologyList = lists[2];
+        trafficList = lists[2];
+        topologyList = lists[3];
         const std::vector<wxStaticText*> texts = host.Texts();
-        ASSERT_EQ(texts.size(), 7u);
+        ASSERT_EQ(texts.size(), 8u);
         dimensionName = texts[1];
-        highCaption = texts[5];
-        heightText = texts[6];
+        highCaption = texts[6];
+        heightText = texts[7];
     }
 
     std::vector<Point*> Nodes() const
@@ -95,6 +96,7 @@ protected:
     wxSlider* heightSlider = nullptr;
     wxComboBox* startList = nullptr;
     wxComboBox* finalList = nullptr;
+    wxComboBox* trafficList = nullptr;
     wxComboBox* topologyList = nullptr;
     wxStaticText* dimensionName = nullptr;
     wxStaticText* highCaption = nullptr;
@@ -117,7 +119,7 @@ TEST_F(HypercubePlugin, ActivateBuildsTheThreeGroups)
             boxes.push_back(box->GetLabel());
     EXPECT_EQ(boxes, (std::vector<wxString>{" Parameters ", " Routing ", " Nesting "}));
 
-    const std::vector<wxString> labels = {"Dimensions: ", "Tesseract", "Start point: ", "Final point: ",
+    const std::vector<wxString> labels = {"Dimensions: ", "Tesseract", "Start point: ", "Final point: ", "Traffic: ",
                                           "Topology: ", "High:", "3"};
     const std::vector<wxStaticText*> texts = host.Texts();
     for (size_t i = 0; i < texts.size(); ++i)
@@ -387,8 +389,8 @@ TEST_F(HypercubePlugin, ChoosingAgainLeavesOneFreshSetOfControls)
     host.Choose();
     Find();
     EXPECT_EQ(host.Sliders().size(), 2u);
-    EXPECT_EQ(host.Lists().size(), 3u);
-    EXPECT_EQ(host.Texts().size(), 7u);
+    EXPECT_EQ(host.Lists().size(), 4u);
+    EXPECT_EQ(host.Texts().size(), 8u);
     int boxes = 0;
     for (wxWindow* child : host.Frame()->GetChildren())
         boxes += dynamic_cast<wxStaticBox*>(child) != nullptr;
