@@ -161,3 +161,76 @@ TEST_F(PluginRegistryTest, TeardownReleasesObjectsThenUnloadsLibraries)
 }
 
 } // namespace
+
+namespace
+{
+
+// Loads the one library into a fresh folder and activates its plug-in, built.
+struct OnePlugin
+{
+    OnePlugin(const wxString& folder, const char* library, IPluginManager* host)
+    {
+        testsupport::CopyFile(library, folder + "/only.so");
+        registry.Load(folder, host);
+        plugin = registry.Activate(0);
+        if (plugin)
+            plugincalls::GetNetwork(plugin, &points, &lines);
+    }
+    ~OnePlugin()
+    {
+        ClearOwned(points);
+        ClearOwned(lines);
+        registry.ReleasePlugins();
+        registry.UnloadLibraries();
+    }
+    PluginRegistry registry;
+    IPlugin* plugin = nullptr;
+    PointList points;
+    LineList lines;
+};
+
+} // namespace
+
+// A plug-in built against the headers of before there were loads knows nothing of them: it
+// loads, builds its network as ever, and the host asks it for no loads.
+TEST_F(PluginRegistryTest, APluginFromBeforeLoadsWorksAsBeforeAndHasNone)
+{
+    OnePlugin one(m_plugins, FIXTURE_OLD_HEADERS, &m_host);
+    ASSERT_NE(one.plugin, nullptr);
+    EXPECT_EQ(plugincalls::GetName(one.plugin), "Old Headers Test");
+    EXPECT_EQ(one.points.GetCount(), 3u);
+    EXPECT_EQ(one.lines.GetCount(), 2u);
+    EXPECT_EQ(one.registry.GetActiveLoads(), nullptr);
+    LinkLoads loads;
+    loads.Add(ChannelLoad{0, 0, 0, 1, 0, 0, 9.0});   // left over from another network
+    EXPECT_FALSE(plugincalls::GetLinkLoads(one.registry.GetActiveLoads(), &loads));
+    EXPECT_TRUE(loads.IsEmpty());
+}
+
+// Loads handed over arrive whole; loads that end in a throw arrive not at all.
+TEST_F(PluginRegistryTest, LoadsArriveWholeOrNotAtAll)
+{
+    struct Case
+    {
+        const char* library;
+        bool delivered;
+    };
+    for (const Case& c : {Case{FIXTURE_LOADS, true}, Case{FIXTURE_THROWING_LOADS, false}})
+    {
+        SCOPED_TRACE(c.library);
+        testsupport::TempDir dir;
+        OnePlugin one(dir.Path(), c.library, &m_host);
+        ASSERT_NE(one.registry.GetActiveLoads(), nullptr);
+        LinkLoads loads;
+        EXPECT_EQ(plugincalls::GetLinkLoads(one.registry.GetActiveLoads(), &loads), c.delivered);
+        if (!c.delivered)
+        {
+            EXPECT_TRUE(loads.IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(loads.GetCount(), 6u) << "three links, both ways";
+        EXPECT_EQ(loads.pattern, "Test pattern");
+        EXPECT_DOUBLE_EQ(loads.Get(0).load, 1.0);
+        EXPECT_DOUBLE_EQ(loads.Get(1).load, 0.5);
+    }
+}

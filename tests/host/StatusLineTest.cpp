@@ -117,3 +117,26 @@ TEST(StatusLine, AnEmbeddingByItsNameAndNothingShown)
         big.Node(i, "n");
     EXPECT_EQ(StatusLine::Describe({"Torus", "", ""}, big.points, big.lines, 0.0f), U("Torus · 1,200 nodes, 0 links"));
 }
+
+// With loads the line gives their headline figures in place of a route.
+TEST(StatusLine, LoadsByTheirLargestTheirThroughputAndMeanHops)
+{
+    Records r;
+    r.Node(0, "a");
+    r.Node(1, "b");
+    r.Node(2, "c");
+    r.Link(0, 1);
+    r.Link(1, 2);
+    LinkLoads loads;
+    for (double load : {0.5, 2.0, 2.0, 0.0})
+        loads.Add({0, 0, 0, 1, 0, 0, load});
+    loads.pattern = "Random permutation";
+    loads.note = "seed 42";
+    loads.routing = "Minimal";
+    loads.meanHops = 1.25;
+    EXPECT_EQ(StatusLine::Describe({"Dragonfly", "", "Minimal"}, r.points, r.lines, 0.0f, &loads),
+              U("Dragonfly · 3 nodes, 2 links · Random permutation (seed 42), Minimal · γmax 2 on 2 channels · "
+                "ideal throughput 0.5 × injection · mean 1.25 hops"));
+    LinkLoads none;
+    EXPECT_EQ(StatusLine::Describe({"Dragonfly", "", ""}, r.points, r.lines, 0.0f, &none), U("Dragonfly · 3 nodes, 2 links"));
+}
