@@ -26,8 +26,8 @@ quietly() {
 check "configures against the build folder" quietly "$tmp/configure.log" \
   cmake -S "$tmp/plugin" -B "$tmp/build" -DNodeweave_DIR="$build" -DNODEWEAVE_RUN_DIR="$tmp/run" -DCMAKE_BUILD_TYPE=Release
 check "builds" quietly "$tmp/build.log" cmake --build "$tmp/build" -j 2
-lib=$tmp/run/plugins/weave_zeta.so
-check "staged as plugins/weave_zeta.so in the chosen run folder" test -f "$lib"
+lib=$tmp/run/plugins/weave_iota.so
+check "staged as plugins/weave_iota.so in the chosen run folder, under a name no shipped network has" test -f "$lib"
 if [ -f "$lib" ]; then
   # The library's own code exports the factory and the loads only; what else is visible are the
   # toolkit's and the standard library's template instances, the same in every library.
