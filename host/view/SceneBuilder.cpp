@@ -258,7 +258,8 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         const Point* p = node->GetData();
         if (revealing && !(progress > p->drawOrder))
             continue;
-        const int shown = SceneRoles::VisibleState(p->state, p->time, now);
+        // The loads are the picture: a chosen end or a guest's node would claim a meaning it has not.
+        const int shown = loadPicture ? 0 : SceneRoles::VisibleState(p->state, p->time, now);
         AddNodeSphere(p->x, p->y, p->z, shown, dim && shown == 0);
         const core::vector3df centre = ToEngine(p->x, p->y, p->z);
         LabelPlacement::Candidate c;
@@ -320,7 +321,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         for (const LabelPlacement::Placed& placed : placing)
         {
             const Point* p = labelled[placed.index];
-            const int shown = SceneRoles::VisibleState(p->state, p->time, now);
+            const int shown = loadPicture ? 0 : SceneRoles::VisibleState(p->state, p->time, now);
             AddNodeLabel(placed, wanted[placed.index], p->label, shown, dim && shown == 0);
             ++m_labels.drawn;
         }

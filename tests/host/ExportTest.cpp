@@ -20,6 +20,7 @@
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 
@@ -855,3 +856,46 @@ TEST_F(ExportTest, AnimationWithoutStepsSaysSoBeforeAnyDialog)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Link loads
+
+namespace
+{
+int LinkLoadsCommand(wxFrame* frame) { return frame->GetMenuBar()->FindMenuItem("File", "Save Link Loads As..."); }
+} // namespace
+
+TEST_F(ExportTest, LinkLoadsAreSavedAsATableOfEveryChannel)
+{
+    const int command = LinkLoadsCommand(m_frame);
+    ASSERT_NE(command, wxNOT_FOUND);
+    // Nothing chosen in a traffic list: nothing to save, and no dialog to find that out in.
+    g_loads.Clear();
+    wxCommandEvent run(wxEVT_MENU, command);
+    m_frame->ProcessWindowEvent(run);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_TRUE(m_messages[0].text.StartsWith("There are no link loads to save")) << S(m_messages[0].text);
+    EXPECT_TRUE(m_dialogs.empty());
+
+    g_loads.Add({0, 0, 0, 1, 0, 0, 0.25});
+    g_loads.Add({1, 0, 0, 0, 0, 0, 0.0});
+    g_loads.pattern = "Uniform random";
+    m_messages.clear();
+    const wxString path = m_dir.Path() + "/loads";
+    Answer(path, 0);
+    m_frame->ProcessWindowEvent(run);
+    ASSERT_EQ(1u, m_dialogs.size());
+    EXPECT_EQ("Save Link Loads As...|CSV table (*.csv)|*.csv", m_dialogs[0]);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("File was saved.\n" + path + ".csv", m_messages[0].text) << "the type's extension added";
+    EXPECT_EQ("from,to,load\r\nn0,n1,0.25\r\nn1,n0,0\r\n", ReadBytes(path + ".csv"));
+
+    WriteBytes(m_dir.Path() + "/plain.txt", "a file, not a folder\n");
+    m_messages.clear();
+    Answer(m_dir.Path() + "/plain.txt/loads.csv", 0);
+    m_frame->ProcessWindowEvent(run);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_TRUE(m_messages[0].text.StartsWith("Unable to save file.")) << S(m_messages[0].text);
+    EXPECT_EQ(wxOK | wxICON_ERROR, m_messages[0].style);
+    g_loads.Clear();
+}

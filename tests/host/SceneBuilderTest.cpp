@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "Irr3DLine.h"
 #include "Legibility.h"
+#include "LoadPicture.h"
 #include "SceneBuilder.h"
 #include "LabelPlates.h"
 #include "SceneProbe.h"
@@ -551,3 +552,60 @@ TEST_F(SceneBuilderTest, EdgesStayDrawnWhereverTheNetworkLiesFromTheOrigin)
 }
 
 } // namespace
+
+namespace
+{
+
+// A node at x with keys (id, 0, 0).
+Point* KeyedNode(int id, int x, int state = 0)
+{
+    Point* p = sceneprobe::NewPoint(x, 0, 0, state, -1, 0, wxString::Format("n%d", id));
+    p->id = id;
+    return p;
+}
+
+Line* KeyedLine(int a, int ax, int b, int bx)
+{
+    Line* l = sceneprobe::NewLine(ax, 0, 0, bx, 0, 0);
+    l->from->id = a;
+    l->to->id = b;
+    return l;
+}
+
+} // namespace
+
+// With loads, each link is its two channels' halves in the ramp's colours, the busier one
+// wider, and a chosen end claims nothing; links the loads do not name stay plain lines.
+TEST_F(SceneBuilderTest, LoadsDrawEachLinkAsItsTwoChannelsHalves)
+{
+    m_points.Append(KeyedNode(0, 0, 1));
+    m_points.Append(KeyedNode(1, 100));
+    m_points.Append(KeyedNode(2, 300));
+    m_lines.Append(KeyedLine(1, 100, 0, 0));    // drawn from the far end, in one piece
+    m_lines.Append(KeyedLine(1, 100, 2, 200));  // in two pieces: the first wholly on node 1's side
+    m_lines.Append(KeyedLine(1, 200, 2, 300));
+    LinkLoads loads;
+    loads.Add({0, 0, 0, 1, 0, 0, 2.0});
+    loads.Add({1, 0, 0, 0, 0, 0, 0.0});
+    loads.Add({1, 0, 0, 2, 0, 0, 1.0});
+    loads.Add({2, 0, 0, 1, 0, 0, 1.0});
+    loads.pattern = "Uniform random";
+    m_builder->RebuildScene(m_points, m_lines, m_camera, &loads);
+    const Census census = TakeCensus(m_device->getSceneManager());
+    ASSERT_EQ(census.thickLines.size(), 1u);
+    EXPECT_EQ(census.lines.size(), 0u);
+    ThickLineNode* channels = census.thickLines[0];
+    ASSERT_EQ(channels->Count(), 4u) << "the one-piece link cut in two, the two-piece link not";
+    // Drawn from the least loaded up, so the busiest lie on top.
+    EXPECT_EQ(channels->ColourOf(0), LoadPicture::Ramp(0.0));
+    EXPECT_EQ(channels->ColourOf(1), LoadPicture::Ramp(0.5));
+    EXPECT_EQ(channels->ColourOf(2), LoadPicture::Ramp(0.5));
+    EXPECT_EQ(channels->ColourOf(3), LoadPicture::Ramp(1.0));
+    EXPECT_EQ(census.spheres[0]->getMaterial(0).EmissiveColor,
+              Legibility::Toward(Colour(NormalPointColour), Colour(BackgroundColour), SceneLook::kDimmedShapes))
+        << "the chosen end steps back with the other nodes";
+
+    // Without loads the same records are plain lines again.
+    const Census plain = Frame();
+    EXPECT_EQ(plain.lines.size(), 3u);
+}

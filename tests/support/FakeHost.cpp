@@ -87,8 +87,12 @@ void FakeHost::Reload()
 {
     ClearOwned(points);
     ClearOwned(lines);
-    if (m_plugin)
-        m_plugin->GetNetwork(&points, &lines);
+    loads.Clear();
+    if (!m_plugin)
+        return;
+    m_plugin->GetNetwork(&points, &lines);
+    if (m_library.HasSymbol(WEAVE_LINK_LOADS_SYMBOL))
+        reinterpret_cast<GetLinkLoadsFunction>(m_library.GetSymbol(WEAVE_LINK_LOADS_SYMBOL))(&loads);
 }
 
 void FakeHost::ResetAnimation() { calls.push_back("ResetAnimation"); }

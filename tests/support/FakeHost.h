@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include "weavekit/LinkLoads.h"
 #include "weavekit/Plugin.h"
 
 class wxBoxSizer;
@@ -46,6 +47,8 @@ public:
     std::vector<wxString> calls;
     PointList points;
     LineList lines;
+    // What the library's GetLinkLoads gave after the last reload, as the host asks for it.
+    LinkLoads loads;
 
     wxFrame* Frame() const { return m_frame; }
     IPlugin* Plugin() const { return m_plugin; }
