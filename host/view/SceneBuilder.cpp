@@ -247,6 +247,15 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     }
     // The loads are all the picture says: the nodes step back behind them.
     const bool dim = DimTheRestEnabled && (somethingShown || loadPicture);
+    // Labels keep clear of the legend, which is drawn over the picture's corner.
+    const Legend legend = loadPicture ? LayOutLegend(*loads) : Legend();
+    if (legend.shown)
+    {
+        const float middle = legend.top + legend.boxHeight / 2.0f;
+        const float half = legend.boxHeight / 2.0f + 2.0f * legend.gap;
+        keepClear.push_back({static_cast<float>(legend.left - legend.gap), middle,
+                             static_cast<float>(legend.left + legend.rampWidth + legend.gap), middle, half});
+    }
 
     std::vector<LabelPlacement::Candidate> wanted;
     std::vector<const Point*> labelled;
@@ -438,8 +447,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     }
 
     m_device->getSceneManager()->drawAll();
-    if (loadPicture)
-        DrawLegend(*loads);
+    DrawLegend(legend);
     m_driver->endScene();
     m_hasDrawn = true;
     ++s_framesDrawn;
@@ -577,49 +585,59 @@ s32 SceneBuilder::DrawText(const wxString& text, s32 x, s32 y, float height, vid
     return static_cast<s32>(at + 0.5f) - x;
 }
 
-void SceneBuilder::DrawLegend(const LinkLoads& loads)
+SceneBuilder::Legend SceneBuilder::LayOutLegend(const LinkLoads& loads)
+{
+    Legend legend;
+    const LoadPicture::Figures figures = LoadPicture::Summarise(loads);
+    legend.title = loads.pattern;
+    if (!loads.note.empty())
+        legend.title += wxT(" (") + loads.note + wxT(")");
+    if (!loads.routing.empty())
+        legend.title += wxT(", ") + loads.routing;
+    legend.middle = LoadPicture::Number(figures.largest / 2.0);
+    legend.high = LoadPicture::Number(figures.largest);
+    legend.textHeight = SceneLook::kLabelPixels * m_pixelScale;
+    legend.lineHeight = static_cast<s32>(legend.textHeight + 0.5f);
+    const s32 margin = static_cast<s32>(8 * m_pixelScale);
+    legend.gap = static_cast<s32>(3 * m_pixelScale);
+    legend.rampWidth = std::max(static_cast<s32>(180 * m_pixelScale),
+                                DrawText(legend.title, 0, 0, legend.textHeight, video::SColor(0, 0, 0, 0), false));
+    legend.rampHeight = static_cast<s32>(10 * m_pixelScale);
+    legend.boxHeight = 3 * legend.lineHeight + legend.rampHeight + 2 * legend.gap;
+    legend.left = margin + legend.gap;
+    legend.top = static_cast<s32>(m_view.height) - margin - legend.gap - legend.boxHeight;
+    // A window too small for it keeps the network whole.
+    legend.shown = legend.top >= legend.gap && legend.left + legend.rampWidth + legend.gap <= static_cast<s32>(m_view.width);
+    return legend;
+}
+
+void SceneBuilder::DrawLegend(const Legend& legend)
 {
     // In the picture itself, so that every snapshot and export says what its colours mean.
-    const LoadPicture::Figures figures = LoadPicture::Summarise(loads);
-    wxString title = loads.pattern;
-    if (!loads.note.empty())
-        title += wxT(" (") + loads.note + wxT(")");
-    if (!loads.routing.empty())
-        title += wxT(", ") + loads.routing;
-    const wxString caption = wxT("channel load");
-    const wxString middle = LoadPicture::Number(figures.largest / 2.0);
-    const wxString high = LoadPicture::Number(figures.largest);
-
-    const float textHeight = SceneLook::kLabelPixels * m_pixelScale;
-    const s32 lineHeight = static_cast<s32>(textHeight + 0.5f);
-    const s32 margin = static_cast<s32>(8 * m_pixelScale);
-    const s32 gap = static_cast<s32>(3 * m_pixelScale);
-    const s32 rampWidth = std::max(static_cast<s32>(180 * m_pixelScale),
-                                   DrawText(title, 0, 0, textHeight, video::SColor(0, 0, 0, 0), false));
-    const s32 rampHeight = static_cast<s32>(10 * m_pixelScale);
-    const s32 boxHeight = 3 * lineHeight + rampHeight + 2 * gap;
-    const s32 left = margin + gap, top = static_cast<s32>(m_view.height) - margin - gap - boxHeight;
-    if (top < gap || left + rampWidth + gap > static_cast<s32>(m_view.width))
-        return;   // a window too small for it keeps the network whole
-
+    if (!legend.shown)
+        return;
+    const s32 left = legend.left, top = legend.top, gap = legend.gap, rampWidth = legend.rampWidth;
     const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
     video::SColor plate = background;
     plate.setAlpha(220);
-    m_driver->draw2DRectangle(plate, core::rect<s32>(left - gap, top - gap, left + rampWidth + gap, top + boxHeight + gap));
+    m_driver->draw2DRectangle(plate, core::rect<s32>(left - gap, top - gap, left + rampWidth + gap,
+                                                     top + legend.boxHeight + gap));
     const video::SColor text = Legibility::Readable(video::SColor(255, 255, 255, 255), background);
-    DrawText(title, left, top, textHeight, text);
-    const s32 rampTop = top + lineHeight + gap;
+    DrawText(legend.title, left, top, legend.textHeight, text);
+    const s32 rampTop = top + legend.lineHeight + gap;
     for (s32 x = 0; x < rampWidth; ++x)
         m_driver->draw2DRectangle(LoadPicture::Ramp(static_cast<double>(x) / std::max(rampWidth - 1, 1)),
-                                  core::rect<s32>(left + x, rampTop, left + x + 1, rampTop + rampHeight));
-    const s32 numbersTop = rampTop + rampHeight + gap;
-    DrawText(wxT("0"), left, numbersTop, textHeight, text);
-    const s32 middleWidth = DrawText(middle, 0, 0, textHeight, text, false);
-    DrawText(middle, left + (rampWidth - middleWidth) / 2, numbersTop, textHeight, text);
-    const s32 highWidth = DrawText(high, 0, 0, textHeight, text, false);
-    DrawText(high, left + rampWidth - highWidth, numbersTop, textHeight, text);
-    const s32 captionWidth = DrawText(caption, 0, 0, textHeight, text, false);
-    DrawText(caption, left + (rampWidth - captionWidth) / 2, numbersTop + lineHeight, textHeight, text);
+                                  core::rect<s32>(left + x, rampTop, left + x + 1, rampTop + legend.rampHeight));
+    const s32 numbersTop = rampTop + legend.rampHeight + gap;
+    auto centred = [&](const wxString& words, s32 y) {
+        const s32 width = DrawText(words, 0, 0, legend.textHeight, text, false);
+        DrawText(words, left + (rampWidth - width) / 2, y, legend.textHeight, text);
+    };
+    DrawText(wxT("0"), left, numbersTop, legend.textHeight, text);
+    centred(legend.middle, numbersTop);
+    const s32 highWidth = DrawText(legend.high, 0, 0, legend.textHeight, text, false);
+    DrawText(legend.high, left + rampWidth - highWidth, numbersTop, legend.textHeight, text);
+    centred(wxT("channel load"), numbersTop + legend.lineHeight);
 }
 
 void SceneBuilder::AddSkyBox()

@@ -101,7 +101,16 @@ private:
                       int visibleState, bool dimmed);
     void AddLine(float ax, float ay, float az, float bx, float by, float bz, irr::video::SColor colour);
     void AddSkyBox();
-    void DrawLegend(const LinkLoads& loads);
+    // The legend's layout in the lower left corner; empty where the picture is too small for it.
+    struct Legend
+    {
+        wxString title, middle, high;
+        float textHeight = 0;
+        irr::s32 left = 0, top = 0, rampWidth = 0, rampHeight = 0, lineHeight = 0, gap = 0, boxHeight = 0;
+        bool shown = false;
+    };
+    Legend LayOutLegend(const LinkLoads& loads);
+    void DrawLegend(const Legend& legend);
     // Text on the picture, height pixels high, its left end at x and its top at y; the width it
     // takes (also with draw false, to measure).
     irr::s32 DrawText(const wxString& text, irr::s32 x, irr::s32 y, float height, irr::video::SColor colour,

@@ -331,6 +331,62 @@ mouse_session
 end_case
 
 # ---------------------------------------------------------------------------------------------
+# Case 1d: where the traffic piles up, as a teacher shows it: the dragonfly's worst case picked
+# from the Traffic list's own drop-down lights one hot global link per group under Minimal; one
+# pick in the Routing list and Valiant lights every global link evenly. The legend is in the view.
+
+case_name=traffic
+printf '#!/bin/sh\nexec ./nodeweave --network Dragonfly\n' >"$tmp/dragonfly.sh"
+chmod +x "$tmp/dragonfly.sh"
+# pixels of the ramp's top (yellow) and of its bottom (dark violet) in the view
+hot() { convert "$1" -crop "$VIEW" +repage -fuzz 6% -fill white -opaque "rgb(253,231,37)" -fill black +opaque white \
+  -format "%[fx:round(mean*w*h)]" info:; }
+cold() { convert "$1" -crop "$VIEW" +repage -fuzz 4% -fill white -opaque "rgb(68,1,84)" -fill black +opaque white \
+  -format "%[fx:round(mean*w*h)]" info:; }
+traffic_session() {
+  start_app "$tmp/run" "$tmp/dragonfly.sh" || return
+  settle dragonfly
+  local fields column=() i
+  fields=($(entry_fields "$SHOT"))
+  # The Routing group's lists share one column, the traffic list lowest, the routing list above it.
+  for ((i = 0; i + 1 < ${#fields[@]}; i += 2)); do
+    [ "${fields[i]}" = "${fields[0]}" ] && column+=("${fields[i]}" "${fields[i + 1]}")
+  done
+  if [ ${#column[@]} -lt 4 ]; then
+    give_up "traffic: the Routing and Traffic fields found (${fields[*]})"
+    quit_app
+    return
+  fi
+  local n=${#column[@]}
+  local traffic_x=${column[n - 2]} traffic_y=${column[n - 1]} routing_x=${column[n - 4]} routing_y=${column[n - 3]}
+  xdotool mousemove "$traffic_x" "$traffic_y" click 1
+  sleep 0.3
+  keys alt+Down
+  sleep 0.5
+  keys Down Down Down Return
+  xdotool mousemove $(($(box_x "$VIEW") + 5)) $(($(box_y "$VIEW") + 5))
+  settle worst-minimal
+  local minimal=$SHOT minimal_hot
+  minimal_hot=$(hot "$SHOT")
+  check "Worst case, Minimal: the hot links drawn ($minimal_hot yellow pixels)" test "$minimal_hot" -gt 200
+  check "Worst case, Minimal: the legend's ramp in the view ($(cold "$SHOT") dark violet pixels)" test "$(cold "$SHOT")" -gt 100
+  xdotool mousemove "$routing_x" "$routing_y" click 1
+  sleep 0.3
+  keys alt+Down
+  sleep 0.5
+  keys Down Return
+  xdotool mousemove $(($(box_x "$VIEW") + 5)) $(($(box_y "$VIEW") + 5))
+  settle worst-valiant
+  check "one pick of Valiant: every global link lit ($(hot "$SHOT") yellow pixels, $minimal_hot under Minimal)" \
+    test "$(hot "$SHOT")" -gt $((minimal_hot * 3))
+  check "Valiant: the picture changed ($(differ "$minimal" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$minimal" "$SHOT" "$VIEW")" -gt 1000
+  check "traffic: Alt+X ends with status 0" quit_app
+}
+traffic_session
+end_case
+
+# ---------------------------------------------------------------------------------------------
 # Case 2: no bitmaps/ folder. Tool bar without pictures, labels in the engine's own font, a
 # sky box without textures: nothing to report, and the network is still drawn.
 
