@@ -338,49 +338,83 @@ void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
     for (int r = 0; r < count; ++r)
         number[static_cast<size_t>(r)] = sheet.NumberOf({r / shape.a, r % shape.a, 0});
 
-    // A Valiant route is two minimal ones joined where it turns, so the traffic of every pair and
-    // every intermediate group is gathered into minimal legs first, and each leg routed once.
-    std::vector<double> legs(static_cast<size_t>(count) * static_cast<size_t>(count), 0.0);
-    auto leg = [&](int from, int to, double amount) {
-        legs[static_cast<size_t>(from) * static_cast<size_t>(count) + static_cast<size_t>(to)] += amount;
+    std::vector<int> route;
+    auto carryLeg = [&](int from, int to, double amount) {
+        if (amount == 0.0 || from == to)
+            return;
+        route.clear();
+        for (Router next : MinimalRoute(shape, routerOf(from), routerOf(to)))
+            route.push_back(number[static_cast<size_t>(numberOf(next))]);
+        sheet.CarryLeg(number[static_cast<size_t>(from)], route, amount);
     };
-    const int others = shape.Groups() - 2;
+
+    // A Valiant route is two minimal legs joined where it turns. The first leg depends on the
+    // source and the router it turns at, the second on that router and the destination, and the
+    // turning router only on the source's group and the group gone through. So the first legs
+    // are gathered source by source, the second by source group and destination, and each leg is
+    // routed once for its two ends: memory in routers and groups, not in pairs of routers.
+    const int groups = shape.Groups();
+    const int others = groups - 2;
+    std::vector<double> firstLegs(static_cast<size_t>(count), 0.0);   // of the current source, by turn
+    int current = -1;
+    auto flushFirstLegs = [&] {
+        for (int turn = 0; current >= 0 && turn < count; ++turn)
+        {
+            carryLeg(current, turn, firstLegs[static_cast<size_t>(turn)]);
+            firstLegs[static_cast<size_t>(turn)] = 0.0;
+        }
+    };
+    std::vector<double> fromGroup;   // by source group and destination
+    if (valiant && others > 0)
+        fromGroup.assign(static_cast<size_t>(groups) * static_cast<size_t>(count), 0.0);
     weave::SpreadTraffic(
         params.traffic, count, count,
         [&](int s) {
             if (params.traffic.pattern != weave::kWorstCase)
                 return -1;
             const Router r = routerOf(s);
-            return numberOf({(r.group + 1) % shape.Groups(), r.index});
+            return numberOf({(r.group + 1) % groups, r.index});
         },
         [&](int s, int d, double amount) {
             sheet.Inject(amount);
-            const Router start = routerOf(s), final = routerOf(d);
-            if (!valiant || start.group == final.group || others <= 0)
+            if (s != current)
             {
-                leg(s, d, amount);
+                flushFirstLegs();
+                current = s;
+            }
+            const Router start = routerOf(s), final = routerOf(d);
+            if (fromGroup.empty() || start.group == final.group)
+            {
+                carryLeg(s, d, amount);
                 return;
             }
-            for (int group = 0; group < shape.Groups(); ++group)
-                if (group != start.group && group != final.group)
-                {
-                    const int turn = numberOf(ValiantTurn(shape, start, group));
-                    leg(s, turn, amount / others);
-                    leg(turn, d, amount / others);
-                }
+            fromGroup[static_cast<size_t>(start.group) * static_cast<size_t>(count) + static_cast<size_t>(d)] += amount;
+            for (int through = 0; through < groups; ++through)
+                if (through != start.group && through != final.group)
+                    firstLegs[static_cast<size_t>(numberOf(ValiantTurn(shape, start, through)))] += amount / others;
         });
-    std::vector<int> route;
-    for (int s = 0; s < count; ++s)
-        for (int d = 0; d < count; ++d)
+    flushFirstLegs();
+    if (fromGroup.empty())
+        return;
+    std::vector<double> secondLegs(static_cast<size_t>(count), 0.0);   // to the current destination, by turn
+    for (int d = 0; d < count; ++d)
+    {
+        const int finalGroup = d / shape.a;
+        for (int group = 0; group < groups; ++group)
         {
-            const double amount = legs[static_cast<size_t>(s) * static_cast<size_t>(count) + static_cast<size_t>(d)];
-            if (amount == 0.0 || s == d)
+            const double amount = fromGroup[static_cast<size_t>(group) * static_cast<size_t>(count) + static_cast<size_t>(d)];
+            if (amount == 0.0)
                 continue;
-            route.clear();
-            for (Router next : MinimalRoute(shape, routerOf(s), routerOf(d)))
-                route.push_back(number[static_cast<size_t>(numberOf(next))]);
-            sheet.CarryLeg(number[static_cast<size_t>(s)], route, amount);
+            for (int through = 0; through < groups; ++through)
+                if (through != group && through != finalGroup)
+                    secondLegs[static_cast<size_t>(numberOf(ValiantTurn(shape, {group, 0}, through)))] += amount / others;
         }
+        for (int turn = 0; turn < count; ++turn)
+        {
+            carryLeg(turn, d, secondLegs[static_cast<size_t>(turn)]);
+            secondLegs[static_cast<size_t>(turn)] = 0.0;
+        }
+    }
 }
 
 } // namespace dragonfly
