@@ -56,6 +56,7 @@ protected:
     void OnSaveBitmap(wxCommandEvent& event) override;
     void OnSaveAnimation(wxCommandEvent& event) override;
     void OnSaveLinkLoads(wxCommandEvent& event) override;
+    void OnExportNetwork(wxCommandEvent& event) override;
     void OnExit(wxCommandEvent& event) override;
     void OnCameraUp(wxCommandEvent& event) override;
     void OnCameraDown(wxCommandEvent& event) override;

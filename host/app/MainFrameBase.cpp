@@ -80,6 +80,7 @@ void MainFrameBase::BuildMenus()
     AddMenuItem(m_menuFile, wxID_ANY, _("&Save Bitmap As..."), "Ctrl+S", wxITEM_NORMAL, &MainFrameBase::OnSaveBitmap);
     AddMenuItem(m_menuFile, wxID_ANY, _("Save &Animation As..."), "Ctrl+A", wxITEM_NORMAL, &MainFrameBase::OnSaveAnimation);
     AddMenuItem(m_menuFile, wxID_ANY, _("Save &Link Loads As..."), "Ctrl+L", wxITEM_NORMAL, &MainFrameBase::OnSaveLinkLoads);
+    AddMenuItem(m_menuFile, wxID_ANY, _("&Export Network As..."), "Ctrl+E", wxITEM_NORMAL, &MainFrameBase::OnExportNetwork);
     m_menuFile->AppendSeparator();
     AddMenuItem(m_menuFile, wxID_EXIT, _("E&xit"), "Alt+X", wxITEM_NORMAL, &MainFrameBase::OnExit);
 

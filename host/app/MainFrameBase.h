@@ -61,6 +61,7 @@ protected:
     virtual void OnSaveBitmap(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSaveAnimation(wxCommandEvent& event) { event.Skip(); }
     virtual void OnSaveLinkLoads(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnExportNetwork(wxCommandEvent& event) { event.Skip(); }
     virtual void OnExit(wxCommandEvent& event) { event.Skip(); }
     virtual void OnCameraUp(wxCommandEvent& event) { event.Skip(); }
     virtual void OnCameraDown(wxCommandEvent& event) { event.Skip(); }

@@ -17,6 +17,8 @@
 #include "ExportPage.h"
 #include "HostState.h"
 #include "LoadTable.h"
+#include "NetworkFile.h"
+#include "TextFile.h"
 #include "PictureEncoder.h"
 #include "PictureFiles.h"
 #include "PluginCalls.h"
@@ -101,7 +103,34 @@ void MainFrame::OnSaveLinkLoads(wxCommandEvent&)
         return;
     if (wxFileName(path).GetExt().empty())
         path += ".csv";
-    if (LoadTable::WriteFile(path, table))
+    if (WriteTextFile(path, table))
+        ShowSaved(path);
+    else
+        Dialogs::ShowMessage("Unable to save file.\n" + path, wxOK | wxICON_ERROR);
+}
+
+void MainFrame::OnExportNetwork(wxCommandEvent&)
+{
+    if (g_points.IsEmpty())
+    {
+        Dialogs::ShowMessage("There is no network to export: choose one in the Plugins menu first.",
+                             wxOK | wxICON_INFORMATION);
+        return;
+    }
+    // The network and the roles shown now: the dialog gives the clock time to move on.
+    const float now = timer::GetCurrentTime();
+    IPlugin* active = m_registry.GetActive();
+    const wxString name = active ? plugincalls::GetName(active) : wxString("network");
+    const std::string graphml = NetworkFile::Write(NetworkFile::Format::kGraphML, g_points, g_lines, now, name);
+    const std::string dot = NetworkFile::Write(NetworkFile::Format::kDot, g_points, g_lines, now, name);
+    wxString path;
+    int filterIndex = 0;
+    if (!Dialogs::AskSavePath(this, "Export Network As...", NetworkFile::kWildcard, &path, &filterIndex, "network"))
+        return;
+    const NetworkFile::Format format = NetworkFile::ChooseFormat(wxFileName(path).GetFullName(), filterIndex);
+    if (wxFileName(path).GetExt().empty())
+        path += format == NetworkFile::Format::kDot ? ".dot" : ".graphml";
+    if (WriteTextFile(path, format == NetworkFile::Format::kDot ? dot : graphml))
         ShowSaved(path);
     else
         Dialogs::ShowMessage("Unable to save file.\n" + path, wxOK | wxICON_ERROR);

@@ -5,9 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include <wx/ffile.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 
 namespace LoadTable
 {
@@ -60,31 +57,6 @@ std::string Csv(const LinkLoads& loads, const PointList& points)
                 "\r\n";
     }
     return text;
-}
-
-bool WriteFile(const wxString& path, const std::string& text)
-{
-    // The caller tells the person, once; the toolkit's own boxes would say it again.
-    wxLogNull quiet;
-    // Into a file beside it first: a full disk or a lost mount leaves the old table whole.
-    const wxString partial = path + ".partial";
-    {
-        wxFFile file;
-        if (!file.Open(partial, "wb"))
-            return false;
-        const bool written = file.Write(text.data(), text.size()) == text.size() && file.Flush();
-        if (!file.Close() || !written)
-        {
-            wxRemoveFile(partial);
-            return false;
-        }
-    }
-    if (!wxRenameFile(partial, path, true))
-    {
-        wxRemoveFile(partial);
-        return false;
-    }
-    return true;
 }
 
 } // namespace LoadTable

@@ -23,7 +23,4 @@ std::string Field(const std::string& text);
 // A load with ten significant digits whatever the locale's decimal sign.
 std::string Number(double value);
 
-// Writes text to path; false (and the file left as it was, or absent) where it cannot.
-bool WriteFile(const wxString& path, const std::string& text);
-
 } // namespace LoadTable

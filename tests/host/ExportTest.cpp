@@ -899,3 +899,29 @@ TEST_F(ExportTest, LinkLoadsAreSavedAsATableOfEveryChannel)
     EXPECT_EQ(wxOK | wxICON_ERROR, m_messages[0].style);
     g_loads.Clear();
 }
+
+// The network exported for other tools: a GraphML file that Python's XML reader (on which
+// NetworkX reads GraphML) takes whole, and DOT by the filter.
+TEST_F(ExportTest, NetworkExportedAsGraphMLOrDot)
+{
+    const int command = m_frame->GetMenuBar()->FindMenuItem("File", "Export Network As...");
+    ASSERT_NE(command, wxNOT_FOUND);
+    wxCommandEvent run(wxEVT_MENU, command);
+    const wxString path = m_dir.Path() + "/net";
+    Answer(path, 0);
+    m_frame->ProcessWindowEvent(run);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("File was saved.\n" + path + ".graphml", m_messages[0].text);
+    const std::string check = "python3 -c \"import sys, xml.etree.ElementTree as t; g = t.parse(sys.argv[1]).getroot(); "
+                              "ns = '{http://graphml.graphdrawing.org/xmlns}'; "
+                              "sys.exit(0 if (len(g.findall('.//' + ns + 'node')), len(g.findall('.//' + ns + 'edge'))) == "
+                              "(4, 2) else 1)\" '" + S(path) + ".graphml'";
+    EXPECT_EQ(std::system(check.c_str()), 0) << "four nodes and two links, read as XML";
+
+    m_messages.clear();
+    Answer(path, 1);
+    m_frame->ProcessWindowEvent(run);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("File was saved.\n" + path + ".dot", m_messages[0].text);
+    EXPECT_EQ(0u, ReadBytes(path + ".dot").rfind("graph \"First Test\" {\n", 0));
+}

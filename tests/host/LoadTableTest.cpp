@@ -12,6 +12,7 @@
 #include <wx/init.h>
 
 #include "LoadTable.h"
+#include "TextFile.h"
 #include "TestSupport.h"
 
 namespace
@@ -99,14 +100,14 @@ TEST(LoadTable, DecimalPointWhateverTheLocale)
     EXPECT_EQ(LoadTable::Field(" padded"), "\" padded\"");
 }
 
-TEST(LoadTable, AnUnwritablePathIsToldAndLeavesNothing)
+TEST(TextFile, AnUnwritablePathIsToldAndLeavesNothing)
 {
     wxInitializer toolkit;
     testsupport::TempDir dir;
-    EXPECT_FALSE(LoadTable::WriteFile(dir.Path() + "/no/such/folder/loads.csv", "from,to,load\r\n"));
-    EXPECT_FALSE(LoadTable::WriteFile("/proc/loads.csv", "from,to,load\r\n"));
+    EXPECT_FALSE(WriteTextFile(dir.Path() + "/no/such/folder/loads.csv", "from,to,load\r\n"));
+    EXPECT_FALSE(WriteTextFile("/proc/loads.csv", "from,to,load\r\n"));
     const wxString path = dir.Path() + "/loads.csv";
-    ASSERT_TRUE(LoadTable::WriteFile(path, "from,to,load\r\n"));
+    ASSERT_TRUE(WriteTextFile(path, "from,to,load\r\n"));
     EXPECT_EQ(testsupport::ReadFile(path), "from,to,load\r\n");
     EXPECT_FALSE(wxFileExists(path + ".partial"));
 }

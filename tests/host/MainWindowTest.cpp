@@ -64,6 +64,7 @@ const ItemRow kItems[] = {
     {"&File", "&Save Bitmap As...", "Ctrl+S", wxITEM_NORMAL, false},
     {"&File", "Save &Animation As...", "Ctrl+A", wxITEM_NORMAL, false},
     {"&File", "Save &Link Loads As...", "Ctrl+L", wxITEM_NORMAL, false},
+    {"&File", "&Export Network As...", "Ctrl+E", wxITEM_NORMAL, false},
     {"&File", "E&xit", "Alt+X", wxITEM_NORMAL, false},
     {"&Camera", "Up", "W", wxITEM_NORMAL, false},
     {"&Camera", "Down", "S", wxITEM_NORMAL, false},
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsLabelAcceleratorKindAndCheckState)
     wxMenuBar* bar = m_frame->GetMenuBar();
     // Separators sit where the menus group their commands.
     const std::map<wxString, std::vector<wxString>> expectedOrder = {
-        {"&File", {"&Save Bitmap As...", "Save &Animation As...", "Save &Link Loads As...", "-", "E&xit"}},
+        {"&File", {"&Save Bitmap As...", "Save &Animation As...", "Save &Link Loads As...", "&Export Network As...", "-", "E&xit"}},
         {"&Camera", {"Up", "Down", "Left", "Right", "Zoom In", "Zoom Out", "-", "Default Camera Position"}},
         {"&Colours", {"Background...", "-", "Normal Points...", "Normal Lines...", "-", "Selected Points...",
                       "Routed Lines...", "-", "Nested Points...", "Nested Lines...", "-", "Normal Labels...",
