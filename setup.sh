@@ -4,7 +4,7 @@ set -u
 packages=(g++ cmake make pkg-config libwxgtk3.2-dev libirrlicht-dev libgtk-3-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick xdotool
           weston xwayland x11-xkb-utils libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
-          dpkg-dev fakeroot lintian libgif-dev python3)
+          dpkg-dev fakeroot lintian libgif-dev python3 libboost-graph-dev)
 # not_installed PACKAGE...: those of the packages dpkg does not have installed.
 not_installed() {
   local p

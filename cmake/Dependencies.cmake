@@ -21,7 +21,7 @@ macro(nodeweave_require what path package)
 endmacro()
 
 # --- Libraries the program links ---------------------------------------------------------------
-find_package(wxWidgets 3.2 QUIET COMPONENTS html core base)
+find_package(wxWidgets 3.2 QUIET COMPONENTS html xml core base)
 if(wxWidgets_FOUND)
   # wx-config is an alternative; the file it stands for belongs to the development package.
   get_filename_component(nodeweave_wx_config "${wxWidgets_CONFIG_EXECUTABLE}" REALPATH)
@@ -56,6 +56,17 @@ find_path(GIF_INCLUDE_DIR gif_lib.h)
 find_library(GIF_LIBRARY NAMES gif)
 nodeweave_require("giflib headers" "${GIF_INCLUDE_DIR}/gif_lib.h" libgif-dev)
 nodeweave_require("giflib library" "${GIF_LIBRARY}" libgif-dev)
+
+# Topologies from files: DOT through Boost.Graph's reader, and its force-directed layout.
+find_path(NODEWEAVE_BOOST_GRAPH_INCLUDE boost/graph/graphviz.hpp)
+find_library(NODEWEAVE_BOOST_GRAPH_LIBRARY NAMES boost_graph)
+nodeweave_require("Boost.Graph headers" "${NODEWEAVE_BOOST_GRAPH_INCLUDE}/boost/graph/graphviz.hpp" libboost-graph-dev)
+if(NODEWEAVE_BOOST_GRAPH_LIBRARY)
+  get_filename_component(nodeweave_boost_graph "${NODEWEAVE_BOOST_GRAPH_LIBRARY}" REALPATH)
+else()
+  set(nodeweave_boost_graph "")
+endif()
+nodeweave_require("Boost.Graph library" "${nodeweave_boost_graph}" libboost-graph-dev)
 
 # --- What the asset generator reads --------------------------------------------------------------
 find_package(Freetype QUIET)
