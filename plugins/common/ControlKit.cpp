@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -85,6 +86,13 @@ wxStaticText* AddValueText(const Group& group, const wxString& text)
 void AddSpacer(const Group& group)
 {
     group.grid->Add(0, 0, 1, wxEXPAND, 5);
+}
+
+wxButton* AddButton(const Group& group, const wxString& label)
+{
+    wxButton* button = new wxButton(group.parent, wxID_ANY, label);
+    group.grid->Add(button, 0, wxALL, 5);
+    return button;
 }
 
 wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText, ListItems items)

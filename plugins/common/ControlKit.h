@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+class wxButton;
 class wxComboBox;
 class wxGridSizer;
 class wxSizer;
@@ -43,6 +44,8 @@ enum class ListItems { kSorted, kNodes, kInOrder };
 // sides, 5.
 wxComboBox* AddList(const Group& group, int minWidth, const wxString& widestText = wxEmptyString,
                     ListItems items = ListItems::kSorted);
+// A push button; border on all sides, 5.
+wxButton* AddButton(const Group& group, const wxString& label);
 // Horizontal slider without value labels; centred horizontally, border 5 without sides.
 wxSlider* AddSlider(const Group& group, int value, int minValue, int maxValue, int extraFlags = 0);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -41,6 +42,8 @@ void Dispatch(wxEvent& event, wxEventType type)
 }
 
 void OnScroll(wxScrollEvent& event) { Dispatch(event, wxEVT_SCROLL_CHANGED); }
+
+void OnButton(wxCommandEvent& event) { Dispatch(event, wxEVT_BUTTON); }
 
 // The strip's route lists, the seed of the random permutation shown, and the loads of the last
 // build, for the library's GetLinkLoads.
@@ -177,6 +180,14 @@ void OnItemPicked(wxComboBox* list, std::function<void()> handler)
     s_bindings.push_back({list, wxEVT_COMBOBOX, std::move(handler)});
 }
 
+void OnClicked(wxButton* button, std::function<void()> handler)
+{
+    if (!button)
+        return;
+    button->Bind(wxEVT_BUTTON, &OnButton);
+    s_bindings.push_back({button, wxEVT_BUTTON, std::move(handler)});
+}
+
 void ReleaseHandlers()
 {
     for (Binding& binding : s_bindings)
@@ -185,6 +196,8 @@ void ReleaseHandlers()
             continue;
         if (binding.type == wxEVT_SCROLL_CHANGED)
             binding.control->Unbind(wxEVT_SCROLL_CHANGED, &OnScroll);
+        else if (binding.type == wxEVT_BUTTON)
+            binding.control->Unbind(wxEVT_BUTTON, &OnButton);
         else if (binding.type == wxEVT_TEXT_ENTER)
         {
             binding.control->Unbind(wxEVT_TEXT_ENTER, &OnTypedEnter);

@@ -19,6 +19,7 @@
 #include "weavekit/LinkLoads.h"
 #include "weavekit/Plugin.h"
 
+class wxButton;
 class wxSizer;
 class wxSlider;
 class wxStaticText;
@@ -47,6 +48,7 @@ void AnimatedChange();
 // get one: the host unloads the library after destroying the strip, not after other windows.
 void OnSliderLetGo(wxSlider* slider, std::function<void()> handler);
 void OnItemPicked(wxComboBox* list, std::function<void()> handler);
+void OnClicked(wxButton* button, std::function<void()> handler);
 void ReleaseHandlers();
 
 // Null-safe: the controls die with the strip whenever the host empties it.

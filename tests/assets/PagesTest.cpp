@@ -29,6 +29,7 @@ const PageCase kPages[] = {
     {"Cube-Connected Cycles", {"cycle", "cube link", "shortest", "Hamiltonian", "butterfly"}},
     {"Dragonfly", {"group", "global link", "Valiant", "adversarial", "diameter"}},
     {"Fat Tree", {"switch", "Destination-mod-k", "shortest path", "2 (n − m)", "Clos"}},
+    {"Network from File", {"GraphML", "DOT", "anynet", "force-directed", "Shortest path"}},
 };
 
 class PagesTest : public testing::Test

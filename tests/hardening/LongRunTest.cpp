@@ -279,7 +279,7 @@ protected:
 TEST_F(LongRunTest, ThousandReloadsFreeTheirRecordsAndKeepTheResidentSetLevel)
 {
     const size_t networks = m_frame->GetPluginCount();
-    ASSERT_EQ(networks, 8u) << "the eight network libraries in the run folder's plugins/";
+    ASSERT_EQ(networks, 9u) << "the nine network libraries in the run folder's plugins/";
 
     int round = 0;
     while (m_frame->reloads < kReloads)

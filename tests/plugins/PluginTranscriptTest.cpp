@@ -211,8 +211,9 @@ public:
     {
         Step("chosen");
         AtThisSize();
-        wxSlider* first = m_host.Sliders()[0];
-        for (int value = first->GetMin(); value <= first->GetMax(); ++value)
+        // A network of one size (one read from a file) has no slider to tour.
+        wxSlider* first = m_host.Sliders().empty() ? nullptr : m_host.Sliders()[0];
+        for (int value = first ? first->GetMin() : 1; first && value <= first->GetMax(); ++value)
         {
             Move(0, value);
             AtThisSize();
@@ -276,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(AllLibraries, PluginTranscript,
                          testing::Values(Library{"weave_alpha.so"}, Library{"weave_beta.so"},
                                          Library{"weave_gamma.so"}, Library{"weave_delta.so"},
                                          Library{"weave_epsilon.so"}, Library{"weave_zeta.so"},
-                                         Library{"weave_eta.so"}, Library{"weave_theta.so"}));
+                                         Library{"weave_eta.so"}, Library{"weave_theta.so"},
+                                         Library{"weave_zoo.so"}));
 
 } // namespace

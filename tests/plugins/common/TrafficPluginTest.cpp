@@ -29,7 +29,8 @@ protected:
         {
             if (list->GetCount() > 0 && list->GetString(0) == "None")
                 traffic = list;
-            else if (list->FindString("Minimal") != wxNOT_FOUND || list->FindString("Destination-mod-k") != wxNOT_FOUND)
+            else if (list->FindString("Minimal") != wxNOT_FOUND || list->FindString("Destination-mod-k") != wxNOT_FOUND ||
+                     list->FindString("Shortest path") != wxNOT_FOUND)
                 routing = list;
             else if (list != host.Lists()[0] && list != host.Lists()[1])
                 topology = list;
@@ -129,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(AllLibraries, TrafficList,
                          testing::Values(Library{"weave_alpha.so"}, Library{"weave_beta.so"},
                                          Library{"weave_gamma.so"}, Library{"weave_delta.so"},
                                          Library{"weave_epsilon.so"}, Library{"weave_zeta.so"},
-                                         Library{"weave_eta.so"}, Library{"weave_theta.so"}));
+                                         Library{"weave_eta.so"}, Library{"weave_theta.so"},
+                                         Library{"weave_zoo.so"}));
 
 } // namespace

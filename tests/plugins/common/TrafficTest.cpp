@@ -12,6 +12,8 @@
 #include "CccNetwork.h"
 #include "DragonflyNetwork.h"
 #include "FatTreeNetwork.h"
+#include "FileNetwork.h"
+#include "GraphLayout.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 #include "Traffic.h"
@@ -304,6 +306,32 @@ std::vector<Network> Networks()
             fattree::CarryTraffic(params, sheet);
         };
         n.starts = fattree::ProcessorListTexts({2, 3});
+        n.finals = n.starts;
+        all.push_back(n);
+    }
+    {
+        Network n{"Petersen graph from a file, shortest path", {}, {}, {}, {}};
+        static const graphfile::Graph petersen = graphfile::BuiltInGraph();
+        static const std::vector<std::array<double, 3>> places = graphfile::LayOut(petersen);
+        auto params = [] {
+            graphfile::NetworkParams p;
+            p.graph = &petersen;
+            p.places = &places;
+            p.routingText = graphfile::kShortestPath;
+            return p;
+        };
+        n.build = [params](const wxString& s, const wxString& f, unsigned, PointList* p, LineList* l) {
+            graphfile::NetworkParams built = params();
+            built.startText = s;
+            built.finalText = f;
+            graphfile::BuildNetwork(built, p, l);
+        };
+        n.carry = [params](const weave::TrafficChoice& t, weave::LoadSheet& sheet) {
+            graphfile::NetworkParams carried = params();
+            carried.traffic = t;
+            graphfile::CarryTraffic(carried, sheet);
+        };
+        n.starts = graphfile::NodeListTexts(petersen);
         n.finals = n.starts;
         all.push_back(n);
     }

@@ -17,6 +17,7 @@
 #include "FatTreeNetwork.h"
 #include "GraphFile.h"
 #include "GraphLayout.h"
+#include "FileNetwork.h"
 #include "GridCore.h"
 #include "HypercubeNetwork.h"
 #include "NetworkFile.h"
@@ -338,3 +339,64 @@ TEST(GraphFile, EveryBuiltInNetworkExportedReadsBackTheSame)
 }
 
 } // namespace
+
+namespace
+{
+
+graphfile::NetworkParams Params(const graphfile::Graph& graph, const std::vector<std::array<double, 3>>& places,
+                                const wxChar* routing, const char* start, const char* final)
+{
+    graphfile::NetworkParams params;
+    params.graph = &graph;
+    params.places = &places;
+    params.routingText = routing;
+    params.startText = start;
+    params.finalText = final;
+    return params;
+}
+
+} // namespace
+
+// Of two shortest routes the one through the neighbour first in the file; all shortest paths
+// mark both, each link at its hop.
+TEST(FileNetwork, RoutesByTheFilesOrder)
+{
+    const graphfile::Reading square = graphfile::Read(Format::kEdgeList, "a c\na b\nc d\nb d\n");
+    ASSERT_TRUE(square.ok);
+    // Nodes in file order: a c b d.
+    EXPECT_EQ(graphfile::ShortestRoute(square.graph, 0, 3), (std::vector<int>{1, 3})) << "through c, met first";
+    const auto places = graphfile::LayOut(square.graph);
+    for (const wxChar* routing : {graphfile::kShortestPath, graphfile::kAllShortestPaths})
+    {
+        PointList points;
+        LineList lines;
+        graphfile::BuildNetwork(Params(square.graph, places, routing, "(a)", "(d)"), &points, &lines);
+        ASSERT_EQ(points.GetCount(), 4u);
+        EXPECT_EQ(points.GetFirst()->GetData()->label, "a");
+        int routed = 0;
+        for (const Line* l : lines)
+            routed += l->state == weave::kRoutedLine;
+        EXPECT_EQ(routed, routing == graphfile::kShortestPath ? 2 : 4);
+        ClearOwned(points);
+        ClearOwned(lines);
+    }
+    // A graph in two pieces: no route between them, and traffic only within each.
+    const graphfile::Reading pieces = graphfile::Read(Format::kEdgeList, "a b\nc d\n");
+    ASSERT_TRUE(pieces.ok);
+    EXPECT_TRUE(graphfile::ShortestRoute(pieces.graph, 0, 2).empty());
+    const auto apart = graphfile::LayOut(pieces.graph);
+    for (const wxChar* routing : {graphfile::kShortestPath, graphfile::kAllShortestPaths})
+    {
+        PointList points;
+        LineList lines;
+        graphfile::NetworkParams params = Params(pieces.graph, apart, routing, "", "");
+        params.traffic.pattern = weave::kUniformTraffic;
+        graphfile::BuildNetwork(params, &points, &lines);
+        weave::LoadSheet sheet(points, lines);
+        graphfile::CarryTraffic(params, sheet);
+        EXPECT_FALSE(sheet.Wrong()) << routing;
+        EXPECT_DOUBLE_EQ(sheet.Load(sheet.Channel(0, 1)), 0.25) << routing;
+        ClearOwned(points);
+        ClearOwned(lines);
+    }
+}
