@@ -16,6 +16,10 @@
 #include "CccNetwork.h"
 #include "DragonflyNetwork.h"
 #include "FatTreeNetwork.h"
+#include "FileNetwork.h"
+#include "GraphLayout.h"
+#include "RandomRegular.h"
+#include "Traffic.h"
 #include "Clock.h"
 #include "EngineDisplay.h"
 #include "HostState.h"
@@ -36,7 +40,7 @@ const irr::u32 kPanelHeight = 446;
 enum class Network
 {
     Empty, Torus600, Torus600Path, Torus600Route, Mesh600, Hypercube64, Butterfly192, WrappedButterfly160, Ccc160,
-    Dragonfly264, Dragonfly264Valiant, FatTree512
+    Dragonfly264, Dragonfly264Valiant, FatTree512, Torus600Loads, File2000
 };
 
 struct Scene
@@ -152,6 +156,34 @@ public:
             camera.SetView(0.05, -1.57, 480);
             break;
         }
+        case Network::Torus600Loads:
+        {
+            grid::GridParams params;
+            params.torus = true;
+            params.dimension = 3;
+            params.length = grid::kMaxLength;
+            params.width = grid::kMaxWidth;
+            params.high = grid::kMaxHigh;
+            params.traffic.pattern = weave::kUniformTraffic;
+            grid::BuildNetwork(params, &m_points, &m_lines);
+            weave::LoadSheet sheet(m_points, m_lines);
+            grid::CarryTraffic(params, sheet);
+            sheet.Fill(&m_loads);
+            m_loads.pattern = weave::kUniformTraffic;
+            camera.SetView(0.785, -1.57, 400);
+            break;
+        }
+        case Network::File2000:
+        {
+            m_graph = RandomRegular(2000);
+            m_places = graphfile::LayOut(m_graph);
+            graphfile::NetworkParams params;
+            params.graph = &m_graph;
+            params.places = &m_places;
+            graphfile::BuildNetwork(params, &m_points, &m_lines);
+            camera.SetView(1.0, -1.57, 560);
+            break;
+        }
         case Network::FatTree512:
         {
             fattree::NetworkParams params;
@@ -164,7 +196,7 @@ public:
         }
     }
 
-    void Frame(Camera& camera) { m_builder->RebuildScene(m_points, m_lines, camera); }
+    void Frame(Camera& camera) { m_builder->RebuildScene(m_points, m_lines, camera, &m_loads); }
     SceneBuilder::LabelCount Labels() const { return m_builder->LastLabels(); }
     wxImage Capture() const { return CaptureFrame(m_device); }
     const PointList& PointRecords() const { return m_points; }
@@ -177,6 +209,9 @@ private:
     std::string m_whyNot;
     std::unique_ptr<SceneBuilder> m_builder;
     PointList m_points;
+    LinkLoads m_loads;   // empty but for the load picture
+    graphfile::Graph m_graph;   // of a network read from a file
+    std::vector<std::array<double, 3>> m_places;
     LineList m_lines;
 };
 
@@ -379,6 +414,10 @@ const bool registered = [] {
                                  Scene{Network::Torus600Route, true, false, 99.0f})->Unit(ms);
     benchmark::RegisterBenchmark("Frame/Dragonfly264/Valiant", FrameOf,
                                  Scene{Network::Dragonfly264Valiant, true, false, 99.0f})->Unit(ms);
+    // The load picture: every link as two halves in the ramp's colours, and the legend.
+    benchmark::RegisterBenchmark("Frame/Torus600/Loads", FrameOf, Scene{Network::Torus600Loads, true, false})->Unit(ms);
+    // A network read from a file at the largest size a file may have.
+    benchmark::RegisterBenchmark("Frame/File2000/Labels", FrameOf, Scene{Network::File2000, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
         ->Unit(ms)
         ->Iterations(1)

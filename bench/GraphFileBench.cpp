@@ -7,31 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "FileNetwork.h"
 #include "GraphFile.h"
 #include "GraphLayout.h"
+#include "RandomRegular.h"
+#include "ReloadTiming.h"
+#include "Traffic.h"
 
 namespace
 {
 
-std::vector<std::pair<int, int>> RandomRegular(int nodes)
-{
-    std::mt19937 random(1000);
-    std::vector<std::pair<int, int>> links;
-    for (int cycle = 0; cycle < 2; ++cycle)
-    {
-        std::vector<int> order(static_cast<size_t>(nodes));
-        for (int i = 0; i < nodes; ++i)
-            order[static_cast<size_t>(i)] = i;
-        std::shuffle(order.begin(), order.end(), random);
-        for (int i = 0; i < nodes; ++i)
-            links.push_back({order[static_cast<size_t>(i)], order[static_cast<size_t>((i + 1) % nodes)]});
-    }
-    return links;
-}
-
 std::string Text(graphfile::Format format, int nodes)
 {
-    const auto links = RandomRegular(nodes);
+    const auto links = RandomRegular(nodes).links;
     std::string text;
     if (format == graphfile::Format::kGraphML)
     {
@@ -72,12 +60,51 @@ void ReadOnly(benchmark::State& state, graphfile::Format format)
         benchmark::DoNotOptimize(graphfile::Read(format, text).graph.links.size());
 }
 
+// A reload with a route, as a pick of two nodes makes it, and the uniform loads, at 1,000 nodes.
+void Reload(benchmark::State& state)
+{
+    const graphfile::Graph graph = RandomRegular(1000);
+    const auto places = graphfile::LayOut(graph);
+    graphfile::NetworkParams params;
+    params.graph = &graph;
+    params.places = &places;
+    params.routingText = graphfile::kShortestPath;
+    params.startText = "(v0)";
+    params.finalText = "(v999)";
+    TimeReloads(state, [&params](PointList* points, LineList* lines) { graphfile::BuildNetwork(params, points, lines); });
+}
+
+void UniformLoads(benchmark::State& state, const wxChar* routing)
+{
+    const graphfile::Graph graph = RandomRegular(1000);
+    const auto places = graphfile::LayOut(graph);
+    graphfile::NetworkParams params;
+    params.graph = &graph;
+    params.places = &places;
+    params.routingText = routing;
+    params.traffic.pattern = weave::kUniformTraffic;
+    PointList points;
+    LineList lines;
+    graphfile::BuildNetwork(params, &points, &lines);
+    for (auto _ : state)
+    {
+        weave::LoadSheet sheet(points, lines);
+        graphfile::CarryTraffic(params, sheet);
+        benchmark::DoNotOptimize(sheet.MeanHops());
+    }
+    ClearOwned(points);
+    ClearOwned(lines);
+}
+
 const bool registered = [] {
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("File/Regular1000/GraphML/ReadAndLayOut", ReadAndLayOut, graphfile::Format::kGraphML)->Unit(ms);
     benchmark::RegisterBenchmark("File/Regular1000/Dot/ReadAndLayOut", ReadAndLayOut, graphfile::Format::kDot)->Unit(ms);
     benchmark::RegisterBenchmark("File/Regular1000/GraphML/Read", ReadOnly, graphfile::Format::kGraphML)->Unit(ms);
     benchmark::RegisterBenchmark("File/Regular1000/Dot/Read", ReadOnly, graphfile::Format::kDot)->Unit(ms);
+    benchmark::RegisterBenchmark("Network/File1000/Route", Reload)->Unit(ms);
+    benchmark::RegisterBenchmark("Loads/File1000/Uniform/ShortestPath", UniformLoads, graphfile::kShortestPath)->Unit(ms);
+    benchmark::RegisterBenchmark("Loads/File1000/Uniform/AllShortestPaths", UniformLoads, graphfile::kAllShortestPaths)->Unit(ms);
     return true;
 }();
 

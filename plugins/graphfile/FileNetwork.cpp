@@ -56,11 +56,14 @@ std::vector<std::vector<int>> Neighbours(const Graph& graph)
 
 // The breadth-first tree from start: each node's predecessor (start's is itself, -1 unreached),
 // and its distance.
-void Search(const std::vector<std::vector<int>>& next, int start, std::vector<int>& parent, std::vector<int>& distance)
+void Search(const std::vector<std::vector<int>>& next, int start, std::vector<int>& parent, std::vector<int>& distance,
+            std::vector<int>* reached = nullptr)
 {
     parent.assign(next.size(), -1);
     distance.assign(next.size(), -1);
-    std::vector<int> frontier{start};
+    std::vector<int> own;
+    std::vector<int>& frontier = reached ? *reached : own;   // in the order reached: nearest first
+    frontier.assign(1, start);
     parent[static_cast<size_t>(start)] = start;
     distance[static_cast<size_t>(start)] = 0;
     for (size_t at = 0; at < frontier.size(); ++at)
@@ -192,8 +195,29 @@ void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
     std::vector<std::vector<double>> toward;
     if (split)
         toward.resize(static_cast<size_t>(count));
-    int treeOf = -1;
-    std::vector<int> distance, route;
+    // One source at a time: what it sends to every node, then carried down its search tree at
+    // once, each tree link taking what goes to the nodes below it; the same routes as one by one.
+    int current = -1;
+    std::vector<double> sent(static_cast<size_t>(count), 0.0);
+    std::vector<int> distance, order;
+    auto flush = [&] {
+        if (current < 0)
+            return;
+        Search(next, current, parent, distance, &order);
+        // Farthest first: all that goes below a node is known before its own link carries it.
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+        {
+            const int v = *it;
+            const double below = sent[static_cast<size_t>(v)];
+            sent[static_cast<size_t>(v)] = 0.0;
+            if (v == current || below == 0.0)
+                continue;
+            const int up = parent[static_cast<size_t>(v)];
+            sheet.CarryLeg(number[static_cast<size_t>(up)], {number[static_cast<size_t>(v)]}, below);
+            sent[static_cast<size_t>(up)] += below;
+        }
+        sent[static_cast<size_t>(current)] = 0.0;
+    };
     weave::SpreadTraffic(params.traffic, count, count, {}, [&](int s, int d, double amount) {
         if (part[static_cast<size_t>(s)] != part[static_cast<size_t>(d)])
             return;
@@ -205,16 +229,15 @@ void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
             from[static_cast<size_t>(number[static_cast<size_t>(s)])] += amount;
             return;
         }
-        if (treeOf != s)
+        if (s != current)
         {
-            Search(next, s, parent, distance);
-            treeOf = s;
+            flush();
+            current = s;
         }
-        route.clear();
-        for (int hop : RouteInTree(parent, s, d))
-            route.push_back(number[static_cast<size_t>(hop)]);
-        sheet.Carry(number[static_cast<size_t>(s)], route, amount);
+        sheet.Inject(amount);
+        sent[static_cast<size_t>(d)] += amount;
     });
+    flush();
     for (int d = 0; d < static_cast<int>(toward.size()); ++d)
         if (!toward[static_cast<size_t>(d)].empty())
             sheet.CarryOverShortestPaths(number[static_cast<size_t>(d)], toward[static_cast<size_t>(d)]);

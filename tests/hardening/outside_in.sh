@@ -387,6 +387,49 @@ traffic_session
 end_case
 
 # ---------------------------------------------------------------------------------------------
+# Case 1e: your own network. The Open button's real file dialog takes a GraphML file, and the
+# picture becomes that network; a broken file is refused with a message, and the network shown
+# stays as it was.
+
+case_name=from-file
+printf '#!/bin/sh\nexec ./nodeweave --network "Network from File"\n' >"$tmp/fromfile.sh"
+chmod +x "$tmp/fromfile.sh"
+{
+  echo '<graphml xmlns="http://graphml.graphdrawing.org/xmlns"><graph edgedefault="undirected">'
+  for i in $(seq 0 23); do echo "<node id=\"s$i\"/>"; done
+  for i in $(seq 0 23); do
+    echo "<edge source=\"s$i\" target=\"s$(((i + 1) % 24))\"/><edge source=\"s$i\" target=\"s$(((i + 5) % 24))\"/>"
+  done
+  echo '</graph></graphml>'
+} >"$tmp/ring.graphml"
+printf '<graphml>\n<graph>\n<node id="a"/>\n<edge source="a" target=' >"$tmp/broken.graphml"
+from_file() {
+  start_app "$tmp/run" "$tmp/fromfile.sh" || return
+  settle petersen
+  local petersen=$SHOT
+  # The Open button: the first control of the strip, under the view's lower left corner.
+  local bx=$(($(box_x "$VIEW") + 47)) by=$(($(box_y "$VIEW") + $(box_h "$VIEW") + 48))
+  xdotool mousemove "$bx" "$by" click 1
+  save_as "Open Network" "$tmp/ring.graphml" || give_up "open: the file dialog took the name"
+  xdotool mousemove $(($(box_x "$VIEW") + 5)) $(($(box_y "$VIEW") + 5))
+  settle ring
+  check "open ring.graphml: its 24 nodes drawn instead ($(differ "$petersen" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$petersen" "$SHOT" "$VIEW")" -gt 1000
+  local ring=$SHOT
+  xdotool mousemove "$bx" "$by" click 1
+  save_as "Open Network" "$tmp/broken.graphml" || give_up "broken: the file dialog took the name"
+  check "open a broken file: a message says so" wait_message
+  dismiss_message || give_up "broken: message dismissed"
+  xdotool mousemove $(($(box_x "$VIEW") + 5)) $(($(box_y "$VIEW") + 5))
+  settle after-broken
+  check "a broken file leaves the network shown ($(differ "$ring" "$SHOT" "$VIEW") pixels differ)" \
+    test "$(differ "$ring" "$SHOT" "$VIEW")" -lt 50
+  check "from file: Alt+X ends with status 0" quit_app
+}
+from_file
+end_case
+
+# ---------------------------------------------------------------------------------------------
 # Case 2: no bitmaps/ folder. Tool bar without pictures, labels in the engine's own font, a
 # sky box without textures: nothing to report, and the network is still drawn.
 

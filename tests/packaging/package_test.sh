@@ -41,8 +41,8 @@ if [ -n "$deb" ]; then
               usr/share/doc/nodeweave/copyright; do
     check "installs /$file" test -e "$tmp/root/$file"
   done
-  check "eight plug-ins in /usr/lib/nodeweave/plugins" \
-    test "$(ls "$tmp/root/usr/lib/nodeweave/plugins" | grep -c '\.so$')" -eq 8
+  check "nine plug-ins in /usr/lib/nodeweave/plugins" \
+    test "$(ls "$tmp/root/usr/lib/nodeweave/plugins" | grep -c '\.so$')" -eq 9
 
   # Started as the menu entry starts it: the launcher, from anywhere.
   start_screen 1280x1024x24 || exit 1
@@ -50,7 +50,7 @@ if [ -n "$deb" ]; then
   if start_app "$tmp/elsewhere" "$tmp/root/usr/bin/nodeweave"; then
     check "launcher: the main window is shown" test -n "$WIN"
     # Every plug-in is listed: the last entry of Plugins draws a network.
-    choose_plugin 8 || give_up "launcher: the last network comes to rest"
+    choose_plugin 9 || give_up "launcher: the last network comes to rest"
     check "launcher: the last plug-in draws its network ($(drawn "$SHOT" "$VIEW") pixels)" \
       test "$(drawn "$SHOT" "$VIEW")" -gt 1000
     check "launcher: Alt+X ends with status 0" quit_app
