@@ -346,6 +346,7 @@ cold() { convert "$1" -crop "$VIEW" +repage -fuzz 4% -fill white -opaque "rgb(68
 traffic_session() {
   start_app "$tmp/run" "$tmp/dragonfly.sh" || return
   settle dragonfly
+  VIEW=$(view_box "$SHOT")
   local fields column=() i
   fields=($(entry_fields "$SHOT"))
   # The Routing group's lists share one column, the traffic list lowest, the routing list above it.
@@ -407,6 +408,8 @@ from_file() {
   start_app "$tmp/run" "$tmp/fromfile.sh" || return
   settle petersen
   local petersen=$SHOT
+  # Measured again now the strip is there: the first screenshot may have caught the view taller.
+  VIEW=$(view_box "$SHOT")
   # The Open button: the first control of the strip, under the view's lower left corner.
   local bx=$(($(box_x "$VIEW") + 47)) by=$(($(box_y "$VIEW") + $(box_h "$VIEW") + 48))
   xdotool mousemove "$bx" "$by" click 1
