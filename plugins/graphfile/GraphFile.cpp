@@ -304,6 +304,17 @@ std::map<std::string, size_t> FirstAppearances(const std::string& text)
 
 Reading ReadDot(const std::string& text)
 {
+    // The library reads the whole graph before the limits can be applied: a file with far more
+    // links than can be shown is refused before it is parsed, not after seconds of parsing.
+    size_t arcs = 0;
+    for (size_t at = text.find('-'); at != std::string::npos && at + 1 < text.size(); at = text.find('-', at + 1))
+        if (text[at + 1] == '-' || text[at + 1] == '>')
+        {
+            ++arcs;
+            ++at;
+        }
+    if (arcs > static_cast<size_t>(kMaxLinks))
+        return Failure("it holds more than " + std::to_string(kMaxLinks) + " links, the most that can be shown");
     Builder built;
     std::vector<std::string> labels, places;
     try

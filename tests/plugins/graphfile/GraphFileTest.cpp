@@ -205,6 +205,10 @@ TEST(GraphFile, FaultsAreToldWithTheLineWhereTheReaderKnowsIt)
     std::string tooMany;
     for (int i = 0; i < graphfile::kMaxNodes + 1; ++i)
         tooMany += "a" + std::to_string(i) + " b" + std::to_string(i) + "\n";
+    std::string tooManyArcs = "digraph {\n";
+    for (int i = 0; i <= graphfile::kMaxLinks; ++i)
+        tooManyArcs += "a -> b;\n";
+    tooManyArcs += "}\n";
     struct Case
     {
         const char* what;
@@ -222,6 +226,7 @@ TEST(GraphFile, FaultsAreToldWithTheLineWhereTheReaderKnowsIt)
         {"a line without its router", Format::kAnynet, "node 1 router 2\n", "must begin with \"router\"", 1},
         {"one name on a line", Format::kEdgeList, "a b\nc\n", "'c' alone", 2},
         {"2,001 nodes", Format::kEdgeList, tooMany, "at most 2000", 0},
+        {"20,001 links in DOT, refused before the reader parses them", Format::kDot, tooManyArcs, "more than 20000 links", 0},
         {"no nodes", Format::kEdgeList, "# nothing\n", "no nodes", 0},
     };
     for (const Case& c : cases)
