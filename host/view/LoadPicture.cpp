@@ -26,8 +26,10 @@ irr::video::SColor Ramp(double share)
 float HalfWidth(double share, float pixelScale)
 {
     const double s = std::clamp(std::isfinite(share) ? share : 0.0, 0.0, 1.0);
-    // From one and a half pixels wide for an idle channel to seven for the busiest.
-    return static_cast<float>((0.75 + 2.75 * s * s) * pixelScale);
+    // From one and a half pixels wide for an idle channel to four and a half for the busiest:
+    // wider, and a network whose channels are all busy (the hypercube under bit complement)
+    // would be one block of colour.
+    return static_cast<float>((0.75 + 1.5 * s * s) * pixelScale);
 }
 
 namespace
