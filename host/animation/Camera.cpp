@@ -107,3 +107,12 @@ void Camera::ResetPan()
     panX = panY = panZ = 0.0;
     gliding = false;
 }
+
+bool Camera::StepOutOfNetwork()
+{
+    if (networkRadius <= 0.0 || distance >= networkRadius)
+        return false;
+    // The engine's field of view (PI / 2.5) then holds the sphere with a little room to spare.
+    distance = static_cast<int>(std::lround(networkRadius * 1.8));
+    return true;
+}

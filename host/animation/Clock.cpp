@@ -129,6 +129,7 @@ void DefaultCamera(Camera& camera, IPlugin* activePlugin)
     if (plugincalls::GetCameraDefaults(activePlugin, &polar, &azimuth, &distance))
         camera.SetView(polar, azimuth, distance);
     camera.ResetPan();
+    camera.StepOutOfNetwork();
 }
 
 bool DecrementTime()

@@ -207,6 +207,7 @@ void MainFrame::ReloadNetwork()
     ClearOwned(g_points);
     ClearOwned(g_lines);
     g_loads.Clear();
+    SceneBuilder::NetworkChanged();
     if (IPlugin* active = m_registry.GetActive())
     {
         plugincalls::GetNetwork(active, &g_points, &g_lines);

@@ -1,5 +1,5 @@
-// One scene node drawing many flat quads in world space with vertex colours, in one call per
-// 65,536 vertices: the base of the thick lines and of the label plates.
+// One scene node drawing many flat quads and fans in world space with vertex colours, in one call
+// per 65,536 vertices: the base of the thick lines, the label plates and the node discs.
 #include "QuadBatch.h"
 
 using namespace irr;
@@ -14,22 +14,60 @@ QuadBatch::QuadBatch(scene::ISceneNode* parent, scene::ISceneManager* manager, s
     setAutomaticCulling(scene::EAC_OFF);
 }
 
-void QuadBatch::AddQuad(const core::vector3df corners[4], const core::vector3df& normal, video::SColor colour)
+QuadBatch::Piece& QuadBatch::PieceFor(u32 count)
 {
     // Indices are 16 bits: a new piece every 65,536 vertices.
-    const u32 first = static_cast<u32>(m_vertices.size());
-    if (m_pieces.empty() || m_pieces.back().second + 4 > 65536)
-        m_pieces.emplace_back(first, 0);
-    const u16 base = static_cast<u16>(m_pieces.back().second);
+    if (m_pieces.empty() || m_pieces.back().vertices + count > 65536)
+    {
+        Piece piece;
+        piece.firstVertex = static_cast<u32>(m_vertices.size());
+        piece.firstIndex = static_cast<u32>(m_indices.size());
+        m_pieces.push_back(piece);
+    }
+    return m_pieces.back();
+}
+
+void QuadBatch::Reserve(size_t vertices, size_t indices)
+{
+    m_vertices.reserve(m_vertices.size() + vertices);
+    m_indices.reserve(m_indices.size() + indices);
+}
+
+void QuadBatch::AddQuad(const core::vector3df corners[4], const core::vector3df& normal, video::SColor colour)
+{
+    Piece& piece = PieceFor(4);
+    const u16 base = static_cast<u16>(piece.vertices);
     for (int i = 0; i < 4; ++i)
     {
         m_vertices.emplace_back(corners[i], normal, colour, core::vector2df(0.0f, 0.0f));
         m_box.addInternalPoint(corners[i]);
     }
-    m_pieces.back().second += 4;
+    piece.vertices += 4;
     const u16 quad[6] = {base, static_cast<u16>(base + 1), static_cast<u16>(base + 2),
                          base, static_cast<u16>(base + 2), static_cast<u16>(base + 3)};
     m_indices.insert(m_indices.end(), quad, quad + 6);
+    piece.indices += 6;
+}
+
+void QuadBatch::AddFan(const video::S3DVertex* vertices, u32 count)
+{
+    if (count < 3)
+        return;
+    Piece& piece = PieceFor(count);
+    const u16 base = static_cast<u16>(piece.vertices);
+    for (u32 i = 0; i < count; ++i)
+    {
+        m_vertices.push_back(vertices[i]);
+        m_box.addInternalPoint(vertices[i].Pos);
+    }
+    piece.vertices += count;
+    for (u32 i = 1; i + 1 < count; ++i)
+    {
+        m_indices.push_back(base);
+        m_indices.push_back(static_cast<u16>(base + i));
+        m_indices.push_back(static_cast<u16>(base + i + 1));
+    }
+    piece.indices += 3 * (count - 2);
 }
 
 void QuadBatch::OnRegisterSceneNode()
@@ -45,11 +83,7 @@ void QuadBatch::render()
     driver->setMaterial(m_material);
     driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
     BeforeDrawing(driver);
-    u32 indexStart = 0;
-    for (const auto& piece : m_pieces)
-    {
-        const u32 quads = piece.second / 4;
-        driver->drawIndexedTriangleList(&m_vertices[piece.first], piece.second, &m_indices[indexStart], quads * 2);
-        indexStart += quads * 6;
-    }
+    for (const Piece& piece : m_pieces)
+        driver->drawIndexedTriangleList(&m_vertices[piece.firstVertex], piece.vertices, &m_indices[piece.firstIndex],
+                                        piece.indices / 3);
 }

@@ -15,7 +15,9 @@
 #include "LabelBillboard.h"
 #include "LabelPlates.h"
 #include "Legibility.h"
+#include "LineBatch.h"
 #include "LoadPicture.h"
+#include "NodeDiscs.h"
 #include "ThickLines.h"
 
 using namespace irr;
@@ -118,6 +120,246 @@ struct SegmentHash
     }
 };
 
+// The records as a frame reads them, side by side in memory: walking a list of tens of thousands
+// of records scattered over the heap four times a frame cost more than what was done with them.
+// A large network's are kept from frame to frame (its records change only with a reload); a small
+// one's are read afresh every frame, so whatever changes its records is seen at once.
+struct NodeRecord
+{
+    int x, y, z, state, time, drawOrder;
+    const Point* point;
+};
+struct LineRecord
+{
+    core::vector3df a, b;
+    int state, time, drawOrder;
+    size_t segment; // the hash of its two ends, either way round
+    const Line* line;
+};
+// A straight run of lines, each starting where the one before it ends: a row of a torus or a
+// mesh. Drawn as one line where its pieces look alike, it costs the renderer one line, not one
+// per link.
+struct Run
+{
+    size_t first, count; // in FrameRecords::runLines
+};
+struct FrameRecords
+{
+    size_t fingerprint = 0;
+    std::vector<NodeRecord> nodes;
+    std::vector<LineRecord> lines;
+    // Every line once, in runs; a line that continues none stands in a run of its own. The flag
+    // says the line is walked from its end to its start.
+    std::vector<std::pair<size_t, bool>> runLines;
+    std::vector<Run> runs;
+};
+
+// Lines in straight runs: each line followed by the one that starts where it ends and goes on
+// in the same direction, where exactly one does.
+void FindRuns(FrameRecords& records)
+{
+    const std::vector<LineRecord>& lines = records.lines;
+    struct PointHash
+    {
+        size_t operator()(const core::vector3df& v) const
+        {
+            return std::hash<float>()(v.X) * 1000003u ^ std::hash<float>()(v.Y) * 31u ^ std::hash<float>()(v.Z);
+        }
+    };
+    std::unordered_map<core::vector3df, std::vector<size_t>, PointHash> at;
+    at.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        at[lines[i].a].push_back(i);
+        at[lines[i].b].push_back(i);
+    }
+    auto direction = [&](size_t i, bool reversed) {
+        core::vector3df d = reversed ? lines[i].a - lines[i].b : lines[i].b - lines[i].a;
+        return d.normalize();
+    };
+    // The line that goes on straight from line i walked one way, and which way it is walked.
+    auto next = [&](size_t i, bool reversed, size_t* found, bool* foundReversed) {
+        const core::vector3df end = reversed ? lines[i].a : lines[i].b;
+        const core::vector3df along = direction(i, reversed);
+        int candidates = 0;
+        for (size_t j : at[end])
+        {
+            if (j == i)
+                continue;
+            const bool jReversed = !(lines[j].a == end);
+            if (direction(j, jReversed).dotProduct(along) > 0.99999f)
+            {
+                *found = j;
+                *foundReversed = jReversed;
+                ++candidates;
+            }
+        }
+        return candidates == 1;
+    };
+    std::vector<bool> placed(lines.size(), false);
+    records.runLines.clear();
+    records.runs.clear();
+    records.runLines.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (placed[i] || lines[i].a == lines[i].b)
+            continue;
+        // Back to where the run begins, then forward to where it ends.
+        size_t start = i;
+        bool startReversed = false;
+        for (size_t steps = 0; steps < lines.size(); ++steps)
+        {
+            size_t before = 0;
+            bool beforeReversed = false;
+            // The line before is the one that goes on from this one walked backward.
+            if (!next(start, !startReversed, &before, &beforeReversed) || placed[before] || before == i)
+                break;
+            start = before;
+            startReversed = !beforeReversed;
+        }
+        Run run{records.runLines.size(), 0};
+        size_t line = start;
+        bool reversed = startReversed;
+        while (!placed[line])
+        {
+            placed[line] = true;
+            records.runLines.emplace_back(line, reversed);
+            ++run.count;
+            size_t after = 0;
+            bool afterReversed = false;
+            if (!next(line, reversed, &after, &afterReversed))
+                break;
+            line = after;
+            reversed = afterReversed;
+        }
+        records.runs.push_back(run);
+    }
+    // Lines of no length stand alone.
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!placed[i])
+        {
+            records.runs.push_back(Run{records.runLines.size(), 1});
+            records.runLines.emplace_back(i, false);
+        }
+}
+
+long s_networkGeneration = 0;
+
+const FrameRecords& RecordsOf(const PointList& points, const LineList& lines, bool keep)
+{
+    static FrameRecords records;
+    size_t fingerprint = 0;
+    if (keep)
+    {
+        fingerprint = static_cast<size_t>(s_networkGeneration) * 1000003u ^ points.GetCount() * 31u ^ lines.GetCount();
+        if (!points.IsEmpty())
+            fingerprint = fingerprint * 31u ^ reinterpret_cast<size_t>(points.GetFirst()->GetData()) ^
+                          reinterpret_cast<size_t>(points.GetLast()->GetData()) * 7u;
+        if (!lines.IsEmpty())
+            fingerprint = fingerprint * 31u ^ reinterpret_cast<size_t>(lines.GetFirst()->GetData()) ^
+                          reinterpret_cast<size_t>(lines.GetLast()->GetData()) * 7u;
+        fingerprint |= 1u; // never the mark of records read afresh
+        if (fingerprint == records.fingerprint && records.nodes.size() == points.GetCount() &&
+            records.lines.size() == lines.GetCount())
+            return records;
+    }
+    records.fingerprint = fingerprint;
+    records.nodes.clear();
+    records.lines.clear();
+    records.nodes.reserve(points.GetCount());
+    records.lines.reserve(lines.GetCount());
+    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
+    {
+        const Point* p = node->GetData();
+        records.nodes.push_back(NodeRecord{p->x, p->y, p->z, p->state, p->time, p->drawOrder, p});
+    }
+    const SegmentHash hash;
+    for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
+    {
+        const Line* l = node->GetData();
+        records.lines.push_back(LineRecord{SceneRoles::ToEngine(l->from->x, l->from->y, l->from->z),
+                                           SceneRoles::ToEngine(l->to->x, l->to->y, l->to->z), l->state, l->time,
+                                           l->drawOrder, hash(SegmentOf(*l)), l});
+    }
+    if (keep)
+        FindRuns(records);
+    else
+        records.runs.clear();
+    return records;
+}
+
+// What the load picture makes of each line, kept from frame to frame: finding a line's two
+// channels among a large network's hundreds of thousands took longer than drawing them.
+struct LineLoads
+{
+    bool known = false;
+    float split = 0.0f;     // where the line crosses between its link's nodes, as SplitAt says
+    bool startNearA = true; // whether the line's start lies on the side of the link's first node
+    double forward = 0.0, backward = 0.0;
+};
+struct LoadCache
+{
+    size_t fingerprint = 0;
+    LoadPicture::Figures figures;
+    std::vector<LineLoads> lines; // in the order of the line list
+};
+
+size_t FingerprintOf(const LineList& lines, const LinkLoads& loads)
+{
+    // The host refills both lists and the loads at every reload; what they hold says whether
+    // they are still those the cache was made from.
+    std::hash<double> hash;
+    size_t h = lines.GetCount() * 1000003u ^ loads.GetCount();
+    if (!lines.IsEmpty())
+        h = h * 31u ^ reinterpret_cast<size_t>(lines.GetFirst()->GetData()) ^
+            reinterpret_cast<size_t>(lines.GetLast()->GetData()) * 7u;
+    for (size_t i = 0; i < loads.GetCount(); ++i)
+    {
+        const ChannelLoad& c = loads.Get(i);
+        h = h * 1000003u ^ hash(c.load) ^ static_cast<size_t>(static_cast<unsigned>(c.fromId) * 131u + c.toId);
+    }
+    return h;
+}
+
+const LoadCache& LoadsOf(const PointList& points, const LineList& lines, const LinkLoads& loads)
+{
+    static LoadCache cache;
+    const size_t fingerprint = FingerprintOf(lines, loads);
+    if (fingerprint == cache.fingerprint && cache.lines.size() == lines.GetCount())
+        return cache;
+    cache.fingerprint = fingerprint;
+    cache.figures = LoadPicture::Summarise(loads);
+    cache.lines.assign(lines.GetCount(), LineLoads());
+    using ChannelKey = LoadPicture::Channels::Key;
+    const LoadPicture::Channels channels(loads);
+    std::map<ChannelKey, core::vector3df> nodeAt;
+    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
+    {
+        const Point* p = node->GetData();
+        nodeAt.emplace(ChannelKey{p->id, p->id2, p->id3}, SceneRoles::ToEngine(p->x, p->y, p->z));
+    }
+    size_t index = 0;
+    for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext(), ++index)
+    {
+        const Line* l = node->GetData();
+        const ChannelKey from{l->from->id, l->from->id2, l->from->id3};
+        const ChannelKey to{l->to->id, l->to->id2, l->to->id3};
+        LineLoads& line = cache.lines[index];
+        const bool known = channels.Find(from, to, &line.forward) | channels.Find(to, from, &line.backward);
+        const auto endA = nodeAt.find(from), endB = nodeAt.find(to);
+        if (!known || endA == nodeAt.end() || endB == nodeAt.end())
+            continue;
+        line.known = true;
+        const core::vector3df a = SceneRoles::ToEngine(l->from->x, l->from->y, l->from->z);
+        const core::vector3df b = SceneRoles::ToEngine(l->to->x, l->to->y, l->to->z);
+        line.split = LoadPicture::SplitAt(a, b, endA->second, endB->second);
+        line.startNearA = line.split > 0.0f && line.split < 1.0f
+                              ? LoadPicture::NearerToA(a, endA->second, endB->second)
+                              : LoadPicture::NearerToA((a + b) * 0.5f, endA->second, endB->second);
+    }
+    return cache;
+}
+
 } // namespace
 
 using SceneRoles::ToEngine;
@@ -145,6 +387,8 @@ int SceneBuilder::NodeAt(float x, float y, float slack) const
 }
 
 void SceneBuilder::ForgetLabels() { LabelPlacer().Reset(); }
+
+void SceneBuilder::NetworkChanged() { ++s_networkGeneration; }
 
 SceneBuilder::~SceneBuilder()
 {
@@ -194,9 +438,11 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
 
     // The camera first, so each sphere can be made as fine as its size on screen asks for.
     // Hidden nodes count too, so the camera does not wander while the network appears.
-    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
+    const bool batched = points.GetCount() > SceneLook::kBatchedAbove;
+    const FrameRecords& records = RecordsOf(points, lines, batched);
+    for (const NodeRecord& record : records.nodes)
     {
-        const Point* p = node->GetData();
+        const NodeRecord* p = &record;
         maxTime = std::max(maxTime, static_cast<int>(p->time));
         minX = std::min(minX, static_cast<int>(p->x));
         minY = std::min(minY, static_cast<int>(p->y));
@@ -208,8 +454,15 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     }
     camera.SetTarget((maxX - minX) / 2 + minX, (maxY - minY) / 2 + minY, (maxZ - minZ) / 2 + minZ);
     if (maxX >= minX)
-        camera.networkRadius = 0.5 * std::sqrt(double(maxX - minX) * (maxX - minX) + double(maxY - minY) * (maxY - minY) +
-                                               double(maxZ - minZ) * (maxZ - minZ)) + SphereDetail::kRadius;
+    {
+        const double radius = 0.5 * std::sqrt(double(maxX - minX) * (maxX - minX) + double(maxY - minY) * (maxY - minY) +
+                                              double(maxZ - minZ) * (maxZ - minZ)) + SphereDetail::kRadius;
+        // Another size: a network grown round the eye is shown whole instead.
+        const bool grown = radius != camera.networkRadius;
+        camera.networkRadius = radius;
+        if (grown)
+            camera.StepOutOfNetwork();
+    }
     int eyeX = 0, eyeY = 0, eyeZ = 0;
     camera.GetEye(&eyeX, &eyeY, &eyeZ);
     const core::vector3df eye = ToEngine(eyeX, eyeY, eyeZ);
@@ -217,6 +470,14 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
 
     m_view = SphereDetail::ViewOf(eye, target, static_cast<float>(m_driver->getCurrentRenderTargetSize().Height),
                                   static_cast<float>(m_driver->getCurrentRenderTargetSize().Width));
+
+    // A large network's nodes and plain links each in one scene node.
+    NodeDiscNode* discs = nullptr;
+    if (batched)
+    {
+        discs = new NodeDiscNode(m_scene->getRootSceneNode(), m_scene, m_view, core::vector3df(-50.0f, 300.0f, -100.0f));
+        discs->Reserve(points.GetCount() * 4, points.GetCount() * 6);
+    }
 
     // While a route or an embedding is shown, everything not on it steps back. A segment drawn
     // in a role is drawn once, thick and last; a plain twin under it would only show through as
@@ -228,27 +489,31 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     // Labels stand in front of everything drawn, lines too: the renderer's lines mark the depth
     // buffer whatever their material says, and an arc rising toward the eye would cut a label.
     float nearest = std::numeric_limits<float>::max();
-    for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
+    // Which segment hashes a marked segment has, so that the plain lines rarely need the set.
+    std::vector<bool> markedHashes(1u << 16, false);
+    for (const LineRecord& record : records.lines)
     {
-        const Line* l = node->GetData();
+        const LineRecord* l = &record;
         if (LabelsEnabled)
-            for (const Point* end : {l->from, l->to})
-                nearest = std::min(nearest, (ToEngine(end->x, end->y, end->z) - m_view.eye).dotProduct(m_view.forward));
+            for (const core::vector3df* end : {&l->a, &l->b})
+                nearest = std::min(nearest, (*end - m_view.eye).dotProduct(m_view.forward));
         somethingShown = somethingShown || l->state != 0;
         if (l->state == 0 || SceneRoles::VisibleState(l->state, l->time, now) == 0 ||
             (revealing && !(progress > l->drawOrder)))
             continue;
-        marked.insert(SegmentOf(*l));
+        marked.insert(SegmentOf(*l->line));
+        markedHashes[l->segment & 0xFFFFu] = true;
         LabelPlacement::Segment onScreen{0, 0, 0, 0, thickHalf + m_pixelScale};
         float depth = 0.0f;
-        if (SphereDetail::Project(m_view, ToEngine(l->from->x, l->from->y, l->from->z), &onScreen.x0, &onScreen.y0, &depth) &&
-            SphereDetail::Project(m_view, ToEngine(l->to->x, l->to->y, l->to->z), &onScreen.x1, &onScreen.y1, &depth))
+        if (SphereDetail::Project(m_view, l->a, &onScreen.x0, &onScreen.y0, &depth) &&
+            SphereDetail::Project(m_view, l->b, &onScreen.x1, &onScreen.y1, &depth))
             keepClear.push_back(onScreen);
     }
     // The loads are all the picture says: the nodes step back behind them.
     const bool dim = DimTheRestEnabled && (somethingShown || loadPicture);
     // Labels keep clear of the legend, which is drawn over the picture's corner.
-    const Legend legend = loadPicture ? LayOutLegend(*loads) : Legend();
+    const LoadCache* loadCache = loadPicture ? &LoadsOf(points, lines, *loads) : nullptr;
+    const Legend legend = loadPicture ? LayOutLegend(*loads, loadCache->figures) : Legend();
     if (legend.shown)
     {
         const float middle = legend.top + legend.boxHeight / 2.0f;
@@ -261,35 +526,36 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     std::vector<const Point*> labelled;
     m_onScreen.clear();
     const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
-    int index = 0;
-    for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext(), ++index)
+    int index = -1;
+    for (const NodeRecord& record : records.nodes)
     {
-        const Point* p = node->GetData();
+        const NodeRecord* p = &record;
+        ++index;
         if (revealing && !(progress > p->drawOrder))
             continue;
         // The loads are the picture: a chosen end or a guest's node would claim a meaning it has not.
         const int shown = loadPicture ? 0 : SceneRoles::VisibleState(p->state, p->time, now);
-        AddNodeSphere(p->x, p->y, p->z, shown, dim && shown == 0);
         const core::vector3df centre = ToEngine(p->x, p->y, p->z);
         LabelPlacement::Candidate c;
         float depth = 0.0f;
-        if (!SphereDetail::Project(m_view, centre, &c.x, &c.y, &depth))
+        const bool inFront = SphereDetail::Project(m_view, centre, &c.x, &c.y, &depth);
+        const float radiusOnScreen =
+            inFront ? SphereDetail::kRadius * SphereDetail::kScale * m_view.pixelsPerUnitAtOne / depth : 0.0f;
+        if (!discs)
+            AddNodeSphere(p->x, p->y, p->z, shown, dim && shown == 0);
+        else if (inFront && c.x + radiusOnScreen >= 0.0f && c.y + radiusOnScreen >= 0.0f &&
+                 c.x - radiusOnScreen <= m_view.width && c.y - radiusOnScreen <= m_view.height)
+            AddNodeDisc(*discs, centre, radiusOnScreen, shown, dim && shown == 0);
+        if (!inFront)
             continue;
-        m_onScreen.push_back(NodeOnScreen{index, c.x, c.y,
-                                          SphereDetail::kRadius * SphereDetail::kScale * m_view.pixelsPerUnitAtOne / depth,
-                                          depth});
-        if (!LabelsEnabled || p->label.empty())
+        m_onScreen.push_back(NodeOnScreen{index, c.x, c.y, radiusOnScreen, depth});
+        if (!LabelsEnabled || p->point->label.empty())
             continue;
         nearest = std::min(nearest, depth);
-        const core::dimension2du text = LabelFont()->GetFont()->getDimension(p->label.wc_str());
-        if (text.Height == 0)
-            continue;
         // Clear of the node's own sphere, diagonally, and of the thick lines through the node, so
         // that a route leaves at least one corner free.
-        c.reach = std::max(0.7f * SphereDetail::kRadius * SphereDetail::kScale * m_view.pixelsPerUnitAtOne / depth,
-                           thickHalf + 2.0f * m_pixelScale) + 2.0f * m_pixelScale;
+        c.reach = std::max(0.7f * radiusOnScreen, thickHalf + 2.0f * m_pixelScale) + 2.0f * m_pixelScale;
         c.key = index;
-        c.width = labelHeight * text.Width / text.Height;
         c.height = labelHeight;
         if (shown == 1)
             c.rank = LabelPlacement::kEnd;
@@ -301,10 +567,13 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         else
             c.order = depth;
         wanted.push_back(c);
-        labelled.push_back(p);
+        labelled.push_back(p->point);
     }
-    m_labelDepth = std::max(2.0f, nearest - 2.0f * SphereDetail::kRadius * SphereDetail::kScale);
+    if (discs)
+        discs->drop();
     m_labels.wanted = static_cast<int>(wanted.size());
+    OfferNearestLabels(&wanted, &labelled);
+    m_labelDepth = std::max(2.0f, nearest - 2.0f * SphereDetail::kRadius * SphereDetail::kScale);
     m_labels.drawn = 0;
     if (!LabelsEnabled)
         LabelPlacer().Reset();
@@ -346,73 +615,69 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     ThickLineNode* plain = nullptr;
     if (m_pixelScale >= 1.5f)
         plain = new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale / 2.0f, false);
+    LineBatch* lineBatch = nullptr;
+    // The colour each plain line takes in the batch; none where it is not drawn there.
+    std::vector<video::SColor> batchColour;
+    const video::SColor notDrawn(0, 0, 0, 0);
+    if (batched && !plain)
+    {
+        lineBatch = new LineBatch(m_scene->getRootSceneNode(), m_scene);
+        batchColour.assign(records.lines.size(), notDrawn);
+    }
     const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
 
     // Each link as its two channels: the half next to a node is the channel leaving it.
-    using ChannelKey = LoadPicture::Channels::Key;
     struct LoadedPiece
     {
         core::vector3df a, b;
         double share;
     };
     std::vector<LoadedPiece> loaded;
-    const LoadPicture::Channels channels = loadPicture ? LoadPicture::Channels(*loads) : LoadPicture::Channels(LinkLoads());
-    const double largest = loadPicture ? LoadPicture::Summarise(*loads).largest : 0.0;
-    std::map<ChannelKey, core::vector3df> nodeAt;
-    if (loadPicture)
-        for (PointList::compatibility_iterator node = points.GetFirst(); node; node = node->GetNext())
-        {
-            const Point* p = node->GetData();
-            nodeAt.emplace(ChannelKey{p->id, p->id2, p->id3}, ToEngine(p->x, p->y, p->z));
-        }
+    const double largest = loadCache ? loadCache->figures.largest : 0.0;
 
-    for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
+    size_t lineIndex = static_cast<size_t>(-1);
+    for (const LineRecord& record : records.lines)
     {
-        const Line* l = node->GetData();
+        const LineRecord* l = &record;
+        ++lineIndex;
         maxTime = std::max(maxTime, static_cast<int>(l->time));
         maxDrawOrder = std::max(maxDrawOrder, static_cast<int>(l->drawOrder));
         if (revealing && !(progress > l->drawOrder))
             continue;
         const int shown = SceneRoles::VisibleState(l->state, l->time, now);
-        const core::vector3df a = ToEngine(l->from->x, l->from->y, l->from->z);
-        const core::vector3df b = ToEngine(l->to->x, l->to->y, l->to->z);
-        if (loadPicture)
+        const core::vector3df& a = l->a;
+        const core::vector3df& b = l->b;
+        if (loadCache && loadCache->lines[lineIndex].known)
         {
-            const ChannelKey from{l->from->id, l->from->id2, l->from->id3};
-            const ChannelKey to{l->to->id, l->to->id2, l->to->id3};
-            double forward = 0.0, backward = 0.0;
-            const bool known = channels.Find(from, to, &forward) | channels.Find(to, from, &backward);
-            const auto endA = nodeAt.find(from), endB = nodeAt.find(to);
-            if (known && endA != nodeAt.end() && endB != nodeAt.end())
+            const LineLoads& line = loadCache->lines[lineIndex];
+            auto share = [&](bool nearA) {
+                return largest > 0.0 ? (nearA ? line.forward : line.backward) / largest : 0.0;
+            };
+            const float t = line.split;
+            if (t > 0.0f && t < 1.0f)
             {
-                const core::vector3df& nodeA = endA->second;
-                const core::vector3df& nodeB = endB->second;
-                auto share = [&](bool nearA) { return largest > 0.0 ? (nearA ? forward : backward) / largest : 0.0; };
-                const float t = LoadPicture::SplitAt(a, b, nodeA, nodeB);
-                if (t > 0.0f && t < 1.0f)
-                {
-                    const core::vector3df middle = a + (b - a) * t;
-                    const bool aNearA = LoadPicture::NearerToA(a, nodeA, nodeB);
-                    loaded.push_back({a, middle, share(aNearA)});
-                    loaded.push_back({middle, b, share(!aNearA)});
-                }
-                else
-                    loaded.push_back({a, b, share(LoadPicture::NearerToA((a + b) * 0.5f, nodeA, nodeB))});
-                continue;
+                const core::vector3df middle = a + (b - a) * t;
+                loaded.push_back({a, middle, share(line.startNearA)});
+                loaded.push_back({middle, b, share(!line.startNearA)});
             }
+            else
+                loaded.push_back({a, b, share(line.startNearA)});
+            continue;
         }
         if (shown != 0)
         {
             thick->Add(a, b, SceneRoles::LineColour(shown));
             continue;
         }
-        if (!marked.empty() && marked.count(SegmentOf(*l)))
+        if (!marked.empty() && markedHashes[l->segment & 0xFFFFu] && marked.count(SegmentOf(*l->line)))
             continue;
         video::SColor colour = SceneRoles::LineColour(0);
         if (dim)
             colour = Legibility::Toward(colour, background, SceneLook::kDimmedShapes);
         if (plain)
             plain->Add(a, b, colour);
+        else if (lineBatch)
+            batchColour[lineIndex] = colour.color ? colour : video::SColor(1, 0, 0, 0);
         else
             AddLine(a.X, a.Y, a.Z, b.X, b.Y, b.Z, colour);
     }
@@ -420,6 +685,32 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         thick->drop();
     if (plain)
         plain->drop();
+    if (lineBatch)
+    {
+        // A run's pieces in one colour, one after the other, are one line.
+        for (const Run& run : records.runs)
+        {
+            core::vector3df from, to;
+            video::SColor colour = notDrawn;
+            for (size_t k = run.first; k < run.first + run.count; ++k)
+            {
+                const LineRecord& line = records.lines[records.runLines[k].first];
+                const bool reversed = records.runLines[k].second;
+                const video::SColor next = batchColour[records.runLines[k].first];
+                if (next != colour || next == notDrawn)
+                {
+                    if (colour != notDrawn)
+                        lineBatch->Add(from, to, colour);
+                    colour = next;
+                    from = reversed ? line.b : line.a;
+                }
+                to = reversed ? line.a : line.b;
+            }
+            if (colour != notDrawn)
+                lineBatch->Add(from, to, colour);
+        }
+        lineBatch->drop();
+    }
     if (!loaded.empty())
     {
         // The busiest last, so that where links cross on screen the hot one is seen.
@@ -515,6 +806,51 @@ void SceneBuilder::AddNodeSphere(float x, float y, float z, int visibleState, bo
     sphere->setMaterialFlag(video::EMF_LIGHTING, true);
 }
 
+void SceneBuilder::OfferNearestLabels(std::vector<LabelPlacement::Candidate>* wanted,
+                                      std::vector<const Point*>* labelled)
+{
+    std::vector<size_t> others;
+    for (size_t i = 0; i < wanted->size(); ++i)
+        if ((*wanted)[i].rank == LabelPlacement::kRest)
+            others.push_back(i);
+    std::vector<bool> keep(wanted->size(), true);
+    if (others.size() > SceneLook::kOtherLabels)
+    {
+        // The rest's order is their depth.
+        std::nth_element(others.begin(), others.begin() + SceneLook::kOtherLabels, others.end(),
+                         [&](size_t a, size_t b) { return (*wanted)[a].order < (*wanted)[b].order; });
+        for (size_t i = SceneLook::kOtherLabels; i < others.size(); ++i)
+            keep[others[i]] = false;
+    }
+    const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
+    size_t kept = 0;
+    for (size_t i = 0; i < wanted->size(); ++i)
+    {
+        if (!keep[i])
+            continue;
+        const core::dimension2du text = LabelFont()->GetFont()->getDimension((*labelled)[i]->label.wc_str());
+        if (text.Height == 0)
+            continue;
+        (*wanted)[kept] = (*wanted)[i];
+        (*wanted)[kept].width = labelHeight * text.Width / text.Height;
+        (*labelled)[kept] = (*labelled)[i];
+        ++kept;
+    }
+    wanted->resize(kept);
+    labelled->resize(kept);
+}
+
+void SceneBuilder::AddNodeDisc(NodeDiscNode& discs, const core::vector3df& centre, float screenRadius,
+                               int visibleState, bool dimmed)
+{
+    video::SColor colour = SceneRoles::SphereColour(visibleState);
+    if (dimmed)
+        colour = Legibility::Toward(colour, SceneRoles::ToSColor(BackgroundColour), SceneLook::kDimmedShapes);
+    // A dimmed sphere's material takes less of the light too.
+    discs.Add(centre, SphereDetail::kRadius * SphereDetail::kScale, screenRadius, colour,
+              dimmed ? 1.0f - SceneLook::kDimmedShapes : 1.0f);
+}
+
 void SceneBuilder::AddNodeLabel(const LabelPlacement::Placed& place, const LabelPlacement::Candidate& box,
                                 const wxString& text, int visibleState, bool dimmed)
 {
@@ -585,10 +921,9 @@ s32 SceneBuilder::DrawText(const wxString& text, s32 x, s32 y, float height, vid
     return static_cast<s32>(at + 0.5f) - x;
 }
 
-SceneBuilder::Legend SceneBuilder::LayOutLegend(const LinkLoads& loads)
+SceneBuilder::Legend SceneBuilder::LayOutLegend(const LinkLoads& loads, const LoadPicture::Figures& figures)
 {
     Legend legend;
-    const LoadPicture::Figures figures = LoadPicture::Summarise(loads);
     legend.title = loads.pattern;
     if (!loads.note.empty())
         legend.title += wxT(" (") + loads.note + wxT(")");

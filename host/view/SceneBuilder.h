@@ -15,6 +15,11 @@
 
 struct Camera;
 class LabelGlyphs;
+class NodeDiscNode;
+namespace LoadPicture
+{
+struct Figures;
+}
 
 // How a record's role becomes a colour on screen.
 namespace SceneRoles
@@ -47,6 +52,13 @@ constexpr float kDimmedShapes = 0.6f;
 constexpr float kDimmedLabels = 0.3f;
 // How opaque the plate under a label is: enough to quieten the links behind the text.
 constexpr irr::u32 kPlateAlpha = 170;
+// Networks of more nodes than this draw every node and every plain link in one scene node each
+// (discs for spheres): a scene node per record would cost more than its drawing.
+constexpr size_t kBatchedAbove = 1000;
+// Labels offered beside the chosen ends' and the route's: the nearest nodes' only, so that a
+// network of thousands does not cost a measure and a placement per node for labels that could
+// never all be shown.
+constexpr size_t kOtherLabels = 600;
 }
 
 // Draws frames with one device. Every frame empties the scene and creates every scene node
@@ -68,6 +80,8 @@ public:
     static long FramesDrawn();
     // Another network: the labels shown so far say nothing about where its labels go.
     static void ForgetLabels();
+    // The records were refilled: a large network's copy of them is read again at the next frame.
+    static void NetworkChanged();
 
     // The node (its index in the point list) drawn at the picture's pixel (x, y) in the last
     // frame, within slack pixels of its sphere; the nearest one where several are; -1 for none.
@@ -96,6 +110,8 @@ public:
 
 private:
     void AddNodeSphere(float x, float y, float z, int visibleState, bool dimmed);
+    void AddNodeDisc(NodeDiscNode& discs, const irr::core::vector3df& centre, float screenRadius, int visibleState,
+                     bool dimmed);
     // A label on screen where it was placed (pixels).
     void AddNodeLabel(const LabelPlacement::Placed& place, const LabelPlacement::Candidate& box, const wxString& text,
                       int visibleState, bool dimmed);
@@ -109,12 +125,15 @@ private:
         irr::s32 left = 0, top = 0, rampWidth = 0, rampHeight = 0, lineHeight = 0, gap = 0, boxHeight = 0;
         bool shown = false;
     };
-    Legend LayOutLegend(const LinkLoads& loads);
+    Legend LayOutLegend(const LinkLoads& loads, const LoadPicture::Figures& figures);
     void DrawLegend(const Legend& legend);
     // Text on the picture, height pixels high, its left end at x and its top at y; the width it
     // takes (also with draw false, to measure).
     irr::s32 DrawText(const wxString& text, irr::s32 x, irr::s32 y, float height, irr::video::SColor colour,
                       bool draw = true);
+    // Keeps every chosen end's and route node's label and the nearest others' (kOtherLabels), and
+    // gives each kept one its width from its text; a text without height is dropped.
+    void OfferNearestLabels(std::vector<LabelPlacement::Candidate>* wanted, std::vector<const Point*>* labelled);
     LabelGlyphs* LabelFont();
     irr::scene::IMesh* SphereMesh(int level);
 
