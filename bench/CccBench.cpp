@@ -9,7 +9,7 @@ namespace
 
 void Build(benchmark::State& state, bool cycle)
 {
-    const int n = ccc::kMaxDimension;
+    const int n = 5;
     ccc::NetworkParams params;
     params.dimension = n;
     if (cycle)

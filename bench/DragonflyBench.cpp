@@ -10,8 +10,8 @@ namespace
 void Build(benchmark::State& state, const wxChar* routing, const wxChar* topology)
 {
     dragonfly::NetworkParams params;
-    params.routersPerGroup = dragonfly::kMaxRouters;
-    params.globalPerRouter = dragonfly::kMaxGlobal;
+    params.routersPerGroup = 8;
+    params.globalPerRouter = 4;
     params.routingText = routing;
     params.topologyText = topology;
     if (!params.topologyText.empty())

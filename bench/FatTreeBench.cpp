@@ -9,7 +9,7 @@ namespace
 
 void Build(benchmark::State& state, const wxChar* routing)
 {
-    const fattree::Shape shape{fattree::kMaxArity, fattree::kMaxLevels};
+    const fattree::Shape shape{4, 4};
     fattree::NetworkParams params;
     params.arity = shape.k;
     params.levels = shape.n;

@@ -40,7 +40,7 @@ const irr::u32 kPanelHeight = 446;
 enum class Network
 {
     Empty, Torus600, Torus600Path, Torus600Route, Mesh600, Hypercube64, Butterfly192, WrappedButterfly160, Ccc160,
-    Dragonfly264, Dragonfly264Valiant, FatTree512, Torus600Loads, File2000
+    Dragonfly264, Dragonfly264Valiant, FatTree512, Torus600Loads, File2000, Torus32768Route, Torus32768Loads
 };
 
 struct Scene
@@ -83,6 +83,7 @@ public:
     {
         ClearOwned(m_points);
         ClearOwned(m_lines);
+        SceneBuilder::NetworkChanged();
         switch (network)
         {
         case Network::Empty:
@@ -104,9 +105,9 @@ public:
             }
             params.torus = network != Network::Mesh600;
             params.dimension = 3;
-            params.length = grid::kMaxLength;
-            params.width = grid::kMaxWidth;
-            params.high = grid::kMaxHigh;
+            params.length = 10;
+            params.width = 10;
+            params.high = 6;
             grid::BuildNetwork(params, &m_points, &m_lines);
             camera.SetView(0.785, -1.57, 400);
             break;
@@ -134,7 +135,7 @@ public:
         case Network::Ccc160:
         {
             ccc::NetworkParams params;
-            params.dimension = ccc::kMaxDimension;
+            params.dimension = 5;
             ccc::BuildNetwork(params, &m_points, &m_lines);
             camera.SetView(0.985, -1.57, 440);
             break;
@@ -143,8 +144,8 @@ public:
         case Network::Dragonfly264Valiant:
         {
             dragonfly::NetworkParams params;
-            params.routersPerGroup = dragonfly::kMaxRouters;
-            params.globalPerRouter = dragonfly::kMaxGlobal;
+            params.routersPerGroup = 8;
+            params.globalPerRouter = 4;
             if (network == Network::Dragonfly264Valiant)
             {
                 params.startText = "(11.1)";
@@ -156,14 +157,39 @@ public:
             camera.SetView(0.05, -1.57, 480);
             break;
         }
+        case Network::Torus32768Route:
+        case Network::Torus32768Loads:
+        {
+            grid::GridParams params;
+            params.torus = true;
+            params.dimension = 3;
+            params.length = params.width = params.high = 32;
+            if (network == Network::Torus32768Route)
+            {
+                params.startText = "{0,4,0}";
+                params.finalText = "{20,27,17}";
+            }
+            else
+                params.traffic.pattern = weave::kUniformTraffic;
+            grid::BuildNetwork(params, &m_points, &m_lines);
+            if (network == Network::Torus32768Loads)
+            {
+                weave::LoadSheet sheet(m_points, m_lines);
+                grid::CarryTraffic(params, sheet);
+                sheet.Fill(&m_loads);
+                m_loads.pattern = weave::kUniformTraffic;
+            }
+            camera.SetView(0.785, -1.57, 1500);
+            break;
+        }
         case Network::Torus600Loads:
         {
             grid::GridParams params;
             params.torus = true;
             params.dimension = 3;
-            params.length = grid::kMaxLength;
-            params.width = grid::kMaxWidth;
-            params.high = grid::kMaxHigh;
+            params.length = 10;
+            params.width = 10;
+            params.high = 6;
             params.traffic.pattern = weave::kUniformTraffic;
             grid::BuildNetwork(params, &m_points, &m_lines);
             weave::LoadSheet sheet(m_points, m_lines);
@@ -187,8 +213,8 @@ public:
         case Network::FatTree512:
         {
             fattree::NetworkParams params;
-            params.arity = fattree::kMaxArity;
-            params.levels = fattree::kMaxLevels;
+            params.arity = 4;
+            params.levels = 4;
             fattree::BuildNetwork(params, &m_points, &m_lines);
             camera.SetView(1.2, -1.57, 600);
             break;
@@ -418,6 +444,10 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Frame/Torus600/Loads", FrameOf, Scene{Network::Torus600Loads, true, false})->Unit(ms);
     // A network read from a file at the largest size a file may have.
     benchmark::RegisterBenchmark("Frame/File2000/Labels", FrameOf, Scene{Network::File2000, true, false})->Unit(ms);
+    // A machine's size: 32 x 32 x 32 with a whole route shown, and under uniform traffic.
+    benchmark::RegisterBenchmark("Frame/Torus32768/Labels", FrameOf,
+                                 Scene{Network::Torus32768Route, true, false, 99.0f})->Unit(ms);
+    benchmark::RegisterBenchmark("Frame/Torus32768/Loads", FrameOf, Scene{Network::Torus32768Loads, true, false})->Unit(ms);
     benchmark::RegisterBenchmark("Export/Torus600/HamiltonianPath", ExportOf, Network::Torus600Path)
         ->Unit(ms)
         ->Iterations(1)

@@ -11,8 +11,8 @@ grid::GridParams Grid(bool torus, int high)
     grid::GridParams params;
     params.torus = torus;
     params.dimension = 3;
-    params.length = grid::kMaxLength;
-    params.width = grid::kMaxWidth;
+    params.length = 10;
+    params.width = 10;
     params.high = high;
     return params;
 }
@@ -35,7 +35,7 @@ void Build(benchmark::State& state, const grid::GridParams& params)
 
 void Route(benchmark::State& state, bool torus)
 {
-    grid::GridParams params = Grid(torus, grid::kMaxHigh);
+    grid::GridParams params = Grid(torus, 6);
     // The farthest pair: half way round on the torus, corner to corner on the mesh.
     params.startText = "{0,0,0}";
     params.finalText = torus ? "{5,5,3}" : "{9,9,5}";
@@ -54,15 +54,15 @@ struct Registered
     Registered()
     {
         const auto us = benchmark::kMicrosecond;
-        benchmark::RegisterBenchmark("Network/Torus10x10x6/Plain", Build, Grid(true, grid::kMaxHigh))->Unit(us);
-        benchmark::RegisterBenchmark("Network/Mesh10x10x6/Plain", Build, Grid(false, grid::kMaxHigh))->Unit(us);
+        benchmark::RegisterBenchmark("Network/Torus10x10x6/Plain", Build, Grid(true, 6))->Unit(us);
+        benchmark::RegisterBenchmark("Network/Mesh10x10x6/Plain", Build, Grid(false, 6))->Unit(us);
         benchmark::RegisterBenchmark("Network/Torus10x10x6/Route", Route, true)->Unit(us);
         benchmark::RegisterBenchmark("Network/Mesh10x10x6/Route", Route, false)->Unit(us);
-        benchmark::RegisterBenchmark("Network/Torus10x10x6/HamiltonianPath", Nesting, true, grid::kMaxHigh,
+        benchmark::RegisterBenchmark("Network/Torus10x10x6/HamiltonianPath", Nesting, true, 6,
                                      grid::kHamiltonianPath)->Unit(us);
-        benchmark::RegisterBenchmark("Network/Mesh10x10x6/HamiltonianPath", Nesting, false, grid::kMaxHigh,
+        benchmark::RegisterBenchmark("Network/Mesh10x10x6/HamiltonianPath", Nesting, false, 6,
                                      grid::kHamiltonianPath)->Unit(us);
-        benchmark::RegisterBenchmark("Network/Torus10x10x6/Mesh", Nesting, true, grid::kMaxHigh, grid::kMesh)->Unit(us);
+        benchmark::RegisterBenchmark("Network/Torus10x10x6/Mesh", Nesting, true, 6, grid::kMesh)->Unit(us);
         // The cycle is only offered on one layer.
         benchmark::RegisterBenchmark("Network/Torus10x10x1/HamiltonianCycle", Nesting, true, 1,
                                      grid::kHamiltonianCycle)->Unit(us);

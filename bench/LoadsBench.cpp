@@ -58,9 +58,9 @@ void Grid(benchmark::State& state, bool torus, const wxChar* pattern)
     grid::GridParams params;
     params.torus = torus;
     params.dimension = 3;
-    params.length = grid::kMaxLength;
-    params.width = grid::kMaxWidth;
-    params.high = grid::kMaxHigh;
+    params.length = 10;
+    params.width = 10;
+    params.high = 6;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { grid::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { grid::CarryTraffic(params, sheet); });
@@ -70,7 +70,7 @@ void Butterfly(benchmark::State& state, bool wrapped, const wxChar* pattern)
 {
     butterfly::NetworkParams params;
     params.wrapped = wrapped;
-    params.dimension = butterfly::MaxDimension;
+    params.dimension = 5;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { butterfly::NetworkParams built = params; butterfly::BuildNetwork(built, p, l); },
               [&](weave::LoadSheet& sheet) { butterfly::CarryTraffic(params, sheet); });
@@ -79,7 +79,7 @@ void Butterfly(benchmark::State& state, bool wrapped, const wxChar* pattern)
 void Ccc(benchmark::State& state, const wxChar* pattern)
 {
     ccc::NetworkParams params;
-    params.dimension = ccc::kMaxDimension;
+    params.dimension = 5;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { ccc::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { ccc::CarryTraffic(params, sheet); });
@@ -88,8 +88,8 @@ void Ccc(benchmark::State& state, const wxChar* pattern)
 void Dragonfly(benchmark::State& state, const wxChar* pattern, const wxChar* routing)
 {
     dragonfly::NetworkParams params;
-    params.routersPerGroup = dragonfly::kMaxRouters;
-    params.globalPerRouter = dragonfly::kMaxGlobal;
+    params.routersPerGroup = 8;
+    params.globalPerRouter = 4;
     params.routingText = routing;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { dragonfly::BuildNetwork(params, p, l); },
@@ -99,8 +99,8 @@ void Dragonfly(benchmark::State& state, const wxChar* pattern, const wxChar* rou
 void FatTree(benchmark::State& state, const wxChar* pattern, const wxChar* routing)
 {
     fattree::NetworkParams params;
-    params.arity = fattree::kMaxArity;
-    params.levels = fattree::kMaxLevels;
+    params.arity = 4;
+    params.levels = 4;
     params.routingText = routing;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { fattree::BuildNetwork(params, p, l); },

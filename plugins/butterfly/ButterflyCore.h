@@ -14,7 +14,7 @@ namespace butterfly
 
 // Dimensions the builder accepts; anything else builds an empty network.
 const int MinDimension = 2;
-const int MaxDimension = 5;
+const int MaxDimension = 10;
 
 // What a reload needs from the plug-in's state.
 struct NetworkParams

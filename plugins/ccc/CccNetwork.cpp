@@ -299,7 +299,9 @@ void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
 std::vector<Node> HamiltonianCycle(int n)
 {
     std::vector<Node> cycle;
-    if (!Accepted(n))
+    // The search for flips that go round the positions finds them up to n = 5; above, it finds
+    // none and would search for hours to say so.
+    if (!Accepted(n) || n > kMaxCycleDimension)
         return cycle;
     std::vector<bool> seen(static_cast<size_t>(1) << n, false);
     seen[0] = true;

@@ -14,7 +14,10 @@ namespace ccc
 
 // Dimensions the builder accepts; anything else builds an empty network.
 constexpr int kMinDimension = 3;
-constexpr int kMaxDimension = 5;
+constexpr int kMaxDimension = 10;
+// The largest dimension with a Hamiltonian cycle of the kind built here (every ring walked
+// whole at each corner); the topology is offered up to it.
+constexpr int kMaxCycleDimension = 5;
 
 // The one guest topology, as the topology list shows it.
 extern const wxChar* const kHamiltonianCycle;

@@ -18,6 +18,19 @@ wxWeakRef<wxStaticText> s_sizeText;
 weave::RouteLists s_ends;
 wxWeakRef<wxComboBox> s_topologyList;
 
+// A topology that draws nothing would only puzzle: the cycle is offered where there is one.
+void RefillTopologies()
+{
+    if (!s_topologyList)
+        return;
+    const bool offered = s_dimension <= ccc::kMaxCycleDimension;
+    if (offered == (s_topologyList->GetCount() > 0))
+        return;
+    s_topologyList->Clear();
+    if (offered)
+        s_topologyList->Append(ccc::kHamiltonianCycle);
+}
+
 void OnDimensionChanged()
 {
     if (s_dimensionSlider)
@@ -25,6 +38,7 @@ void OnDimensionChanged()
     weave::ShowLabel(s_sizeText, ccc::SizeText(s_dimension));
     weave::RefillRouteLists(s_ends, ccc::NodeListTexts(s_dimension));
     weave::RefillTraffic(s_ends, ccc::TrafficPatterns(s_dimension));
+    RefillTopologies();
     weave::StructuralChange();
 }
 

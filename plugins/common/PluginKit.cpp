@@ -2,10 +2,13 @@
 #include "PluginKit.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <random>
 
 #include <wx/button.h>
 #include <wx/intl.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -342,9 +345,12 @@ void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& star
     {
         if (!list)
             continue;
+        // The toolkit's drop-down takes seconds per ten thousand rows and no one scrolls them:
+        // beyond the first kListedNodes, a node is typed or clicked in the picture.
         wxArrayString items;
-        for (const wxString& item : list == lists.start.get() ? starts : finalItems)
-            items.Add(item);
+        const std::vector<wxString>& all = list == lists.start.get() ? starts : finalItems;
+        for (size_t i = 0; i < all.size() && i < kListedNodes; ++i)
+            items.Add(all[i]);
         list->Clear();
         list->Append(items);
     }
@@ -380,6 +386,45 @@ void NetworkPlugin::Activate(IPluginManager* host)
     });
 }
 
+namespace
+{
+
+// Shows how far the loads are, with Cancel, once they have taken half a second: most patterns
+// are done long before, and a dialog flashing up at every pick would only distract.
+class LoadsProgress
+{
+public:
+    explicit LoadsProgress(wxWindow* parent) : m_parent(parent), m_start(std::chrono::steady_clock::now())
+    {
+        SetTrafficProgress([this](double done) { return Report(done); });
+    }
+    ~LoadsProgress() { SetTrafficProgress({}); }
+    LoadsProgress(const LoadsProgress&) = delete;
+    LoadsProgress& operator=(const LoadsProgress&) = delete;
+
+private:
+    bool Report(double done)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_start < std::chrono::milliseconds(500) || now - m_shown < std::chrono::milliseconds(100))
+            return true;
+        m_shown = now;
+        const int value = std::clamp(static_cast<int>(done * 1000.0), 0, 999);
+        if (!m_dialog)
+            m_dialog.reset(new wxProgressDialog(_("Link loads"), _("Routing the traffic pattern over every link..."),
+                                                1000, m_parent,
+                                                wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME |
+                                                    wxPD_REMAINING_TIME));
+        return m_dialog->Update(value);
+    }
+
+    wxWindow* m_parent;
+    std::chrono::steady_clock::time_point m_start, m_shown;
+    std::unique_ptr<wxProgressDialog> m_dialog;
+};
+
+} // namespace
+
 // A network cut short by a failure (lack of memory) is still drawable: what was appended stays.
 void NetworkPlugin::GetNetwork(PointList* points, LineList* lines)
 {
@@ -395,7 +440,18 @@ void NetworkPlugin::GetNetwork(PointList* points, LineList* lines)
         return;
     Guarded([&] {
         LoadSheet sheet(*points, *lines);
-        CarryTraffic(texts, sheet);
+        {
+            LoadsProgress progress(s_strip.parent);
+            CarryTraffic(texts, sheet);
+        }
+        if (CarryCancelled())
+        {
+            // Stopped half way: the pattern is taken back, and the picture shows the network.
+            if (s_routeLists && s_routeLists->traffic)
+                ShowText(s_routeLists->traffic, kNoTraffic);
+            SayInStatusLine(_("Link loads cancelled: the traffic list is back at \"None\"."));
+            return;
+        }
         // Half a picture would be read as the whole: none rather than a wrong one.
         if (sheet.Wrong() || sheet.Injected() <= 0.0)
             return;

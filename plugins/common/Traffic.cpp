@@ -130,6 +130,32 @@ int ValueOf(const std::vector<int>& digits, const std::vector<int>& sizes)
     return value;
 }
 
+namespace
+{
+
+std::function<bool(double)> s_progress;
+bool s_cancelled = false;
+
+// False once the one waiting has asked to stop.
+bool GoOn(double done)
+{
+    if (s_cancelled)
+        return false;
+    if (s_progress && !s_progress(done))
+        s_cancelled = true;
+    return !s_cancelled;
+}
+
+} // namespace
+
+void SetTrafficProgress(std::function<bool(double done)> report)
+{
+    s_progress = std::move(report);
+    s_cancelled = false;
+}
+
+bool CarryCancelled() { return s_cancelled; }
+
 void SpreadTraffic(const TrafficChoice& traffic, int sources, int destinations,
                    const std::function<int(int source)>& permute,
                    const std::function<void(int source, int destination, double amount)>& send)
@@ -139,7 +165,7 @@ void SpreadTraffic(const TrafficChoice& traffic, int sources, int destinations,
     if (traffic.pattern == kUniformTraffic)
     {
         const double share = 1.0 / destinations;
-        for (int s = 0; s < sources; ++s)
+        for (int s = 0; s < sources && GoOn(static_cast<double>(s) / sources); ++s)
             for (int d = 0; d < destinations; ++d)
                 send(s, d, share);
         return;
@@ -235,6 +261,14 @@ void LoadSheet::CarryLeg(int from, const std::vector<int>& route, double amount)
     }
 }
 
+void LoadSheet::AddLoad(int channel, double amount)
+{
+    if (channel < 0 || static_cast<size_t>(channel) >= m_loads.size())
+        m_wrong = true;
+    else
+        m_loads[static_cast<size_t>(channel)] += amount;
+}
+
 void LoadSheet::CarryOverShortestPaths(int destination, const std::vector<double>& amountFrom)
 {
     const size_t count = m_keys.size();
@@ -243,6 +277,9 @@ void LoadSheet::CarryOverShortestPaths(int destination, const std::vector<double
         m_wrong = true;
         return;
     }
+    // One search per destination: the searches' share of the work done so far.
+    if (!GoOn(static_cast<double>(destination) / static_cast<double>(count)))
+        return;
     // Links run both ways, so the distances from the destination are those to it.
     std::vector<int> distance(count, -1);
     std::vector<int> order{destination};

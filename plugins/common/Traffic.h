@@ -46,6 +46,13 @@ bool DigitDestination(const wxString& pattern, std::vector<int>& coordinates, co
 std::vector<int> DigitsOf(int value, const std::vector<int>& sizes);
 int ValueOf(const std::vector<int>& digits, const std::vector<int>& sizes);
 
+// Whoever waits for the loads: told how far the work is (0 to 1), answers false to have it
+// stop. While one is set, SpreadTraffic reports after every source and gives up once told to,
+// and the sheet's searches do nothing more; the loads are then unfinished, so CarryCancelled
+// says not to show them. Set by the one who asked for loads, reset (empty) afterwards.
+void SetTrafficProgress(std::function<bool(double done)> report);
+bool CarryCancelled();
+
 // Calls send(source, destination, amount) for every pair the pattern puts traffic between, each
 // of the sources injecting one unit in total. "Uniform random" spreads it evenly over all
 // destinations, the source's own counterpart included; "Random permutation" sends it whole to
@@ -79,6 +86,11 @@ public:
     void CarryOverShortestPaths(int destination, const std::vector<double>& amountFrom);
     // Traffic injected whose legs are carried one by one with CarryLeg.
     void Inject(double amount) { m_injected += amount; }
+    // Loads worked out in bulk, where a routing's symmetry gives many routes' sum at once: amount
+    // onto one channel (-1, no link, makes the sheet wrong), and the hops of traffic injected
+    // (amount times hops, summed) for the mean hop count.
+    void AddLoad(int channel, double amount);
+    void AddHops(double amountTimesHops) { m_hopWeight += amountTimesHops; }
 
     // The channel leaving node a toward b, or -1.
     int Channel(int a, int b) const;

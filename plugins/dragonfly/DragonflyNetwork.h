@@ -16,9 +16,9 @@ namespace dragonfly
 
 // What the sliders allow: a routers per group, h global links per router.
 constexpr int kMinRouters = 2;
-constexpr int kMaxRouters = 8;
+constexpr int kMaxRouters = 16;
 constexpr int kMinGlobal = 1;
-constexpr int kMaxGlobal = 4;
+constexpr int kMaxGlobal = 8;
 
 // The routing list's items, the default first, and the one guest topology.
 extern const wxChar* const kMinimal;

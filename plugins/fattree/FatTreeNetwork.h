@@ -17,7 +17,7 @@ namespace fattree
 constexpr int kMinArity = 2;
 constexpr int kMaxArity = 4;
 constexpr int kMinLevels = 2;
-constexpr int kMaxLevels = 4;
+constexpr int kMaxLevels = 7;
 
 // The routing list's items, the default first.
 extern const wxChar* const kDestinationModK;

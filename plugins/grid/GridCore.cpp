@@ -50,9 +50,14 @@ std::vector<wxString> PointItems(int dimension, int length, int width, int high)
     return items;
 }
 
+const int kMinSpacing = 24;
+
 int Spacing(int length, int width, int high)
 {
-    return std::min({400 / std::max(length, 1), 400 / std::max(width, 1), 200 / std::max(high, 1)});
+    // The network keeps within 400 units while its nodes stay apart; beyond the sizes that fit,
+    // it grows so that neighbouring spheres (11 units across) never touch.
+    const int fitted = std::min({400 / std::max(length, 1), 400 / std::max(width, 1), 200 / std::max(high, 1)});
+    return std::max(fitted, kMinSpacing);
 }
 
 std::vector<wxString> OfferedTopologies(bool torus, int length, int width, int high)
@@ -578,8 +583,59 @@ void CarryTraffic(const GridParams& params, weave::LoadSheet& sheet)
         number[static_cast<size_t>(n)] = sheet.NumberOf({c.c[0], c.c[1], c.c[2]});
     }
     auto indexOf = [&](const Coord& c) { return (c.c[0] * sizes[1] + c.c[1]) * sizes[2] + c.c[2]; };
-    std::vector<int> route;
     std::vector<Coord> hops;
+    if (params.traffic.pattern == weave::kUniformTraffic)
+    {
+        // Dimension-order routes decompose: while a message moves along axis a, the axes before
+        // it already hold the destination's coordinates and those after it the source's, so
+        // every ring along axis a carries each pair (s_a, d_a) of its positions from N / n_a
+        // sources, 1 / N each: the uniform traffic of that ring alone, 1 / n_a a pair. One ring's
+        // loads per axis, not N squared routes.
+        sheet.Inject(count);
+        for (size_t axis = 0; axis < axes.size(); ++axis)
+        {
+            const int n = sizes[axis];
+            std::vector<double> ring(static_cast<size_t>(n * n), 0.0); // (from, to) positions
+            double distances = 0.0;
+            for (int s = 0; s < n; ++s)
+                for (int d = 0; d < n; ++d)
+                {
+                    Coord from{{0, 0, 0}}, to{{0, 0, 0}};
+                    from.c[axis] = s;
+                    to.c[axis] = d;
+                    Route(sized.torus, sizes, from, to, hops);
+                    int at = s;
+                    for (const Coord& next : hops)
+                    {
+                        ring[static_cast<size_t>(at * n + next.c[axis])] += 1.0 / n;
+                        at = next.c[axis];
+                    }
+                    distances += static_cast<double>(hops.size());
+                }
+            sheet.AddHops(static_cast<double>(count) * distances / (static_cast<double>(n) * n));
+            for (int node = 0; node < count; ++node)
+            {
+                const Coord c = coordOf(node);
+                if (c.c[axis] != 0)
+                    continue; // one visit per ring
+                for (int a = 0; a < n; ++a)
+                    for (int b = 0; b < n; ++b)
+                    {
+                        const double load = ring[static_cast<size_t>(a * n + b)];
+                        if (load == 0.0)
+                            continue;
+                        Coord ca = c, cb = c;
+                        ca.c[axis] = a;
+                        cb.c[axis] = b;
+                        sheet.AddLoad(sheet.Channel(number[static_cast<size_t>(indexOf(ca))],
+                                                    number[static_cast<size_t>(indexOf(cb))]),
+                                      load);
+                    }
+            }
+        }
+        return;
+    }
+    std::vector<int> route;
     weave::SpreadTraffic(
         params.traffic, count, count,
         [&](int s) {

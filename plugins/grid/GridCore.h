@@ -18,9 +18,9 @@ extern const wchar_t* const kHamiltonianCycle;
 extern const wchar_t* const kMesh;
 
 // Size ranges of the controls.
-constexpr int kMaxLength = 10;
-constexpr int kMaxWidth = 10;
-constexpr int kMaxHigh = 6;
+constexpr int kMaxLength = 32;
+constexpr int kMaxWidth = 32;
+constexpr int kMaxHigh = 32;
 
 // Everything a network build reads, plus the route ends it carries from one build to the next.
 // The texts are those of the two point lists and the topology list.

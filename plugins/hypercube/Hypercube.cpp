@@ -92,7 +92,7 @@ private:
 
         weave::Group parameters = weave::BeginGroup(strip.parent, _(" Parameters "), 4, 3);
         weave::AddCaption(parameters, _("Dimensions: "));
-        s_dimensionSlider = weave::AddSlider(parameters, 4, 2, 6);
+        s_dimensionSlider = weave::AddSlider(parameters, 4, 2, hypercube::kMaxDimension);
         weave::OnSliderLetGo(s_dimensionSlider, &OnDimensionChanged);
         s_dimensionName = weave::AddValueText(parameters, _("Tesseract"));
         weave::EndGroup(strip.sizer, parameters);

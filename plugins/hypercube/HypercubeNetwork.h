@@ -13,7 +13,7 @@
 namespace hypercube
 {
 
-// Largest dimension the builder accepts; larger values are clamped (the slider stops at 6).
+// Largest dimension the builder accepts, and where the slider stops; larger values are clamped.
 constexpr int kMaxDimension = 12;
 // Largest coin-tree height the builder accepts; larger values are clamped (the slider stops at 8).
 constexpr int kMaxTreeHeight = 16;

@@ -177,6 +177,8 @@ bool IsButterfly(Network network) { return network == Network::Wrapped || networ
 
 bool HasTopologyList(Network network) { return !IsButterfly(network) && network != Network::FatTree; }
 
+// The sizes the sliders reached before networks grew to machine sizes: the fuzz and the long
+// run step through every one of them many times, which at thousands of nodes would take hours.
 std::vector<Shape> SliderShapes(Network network)
 {
     std::vector<Shape> shapes;
@@ -184,18 +186,18 @@ std::vector<Shape> SliderShapes(Network network)
         for (int n = 2; n <= 6; ++n)
             shapes.push_back({network, n});
     else if (network == Network::Ccc)
-        for (int n = ccc::kMinDimension; n <= ccc::kMaxDimension; ++n)
+        for (int n = ccc::kMinDimension; n <= 5; ++n)
             shapes.push_back({network, n});
     else if (network == Network::Dragonfly)
-        for (int a = dragonfly::kMinRouters; a <= dragonfly::kMaxRouters; ++a)
-            for (int h = dragonfly::kMinGlobal; h <= dragonfly::kMaxGlobal; ++h)
+        for (int a = dragonfly::kMinRouters; a <= 8; ++a)
+            for (int h = dragonfly::kMinGlobal; h <= 4; ++h)
                 shapes.push_back({network, a, h});
     else if (network == Network::FatTree)
         for (int k = fattree::kMinArity; k <= fattree::kMaxArity; ++k)
-            for (int n = fattree::kMinLevels; n <= fattree::kMaxLevels; ++n)
+            for (int n = fattree::kMinLevels; n <= 4; ++n)
                 shapes.push_back({network, n, k});
     else if (IsButterfly(network))
-        for (int n = butterfly::MinDimension; n <= butterfly::MaxDimension; ++n)
+        for (int n = butterfly::MinDimension; n <= 5; ++n)
             shapes.push_back({network, n});
     else
     {

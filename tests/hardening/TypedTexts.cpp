@@ -49,15 +49,17 @@ void AddHypercubeItems(std::vector<wxString>& items)
         items.push_back(topology);
 }
 
+// The texts are those of the sizes the sliders reached when the table was made (and one past
+// them): the table and every fuzz run's share of it stay what they were.
 void AddGridItems(std::vector<wxString>& items)
 {
-    for (int i = 0; i <= grid::kMaxLength; ++i)
+    for (int i = 0; i <= 10; ++i)
     {
         items.push_back(grid::KeyText(1, i, 0, 0));
-        for (int j = 0; j <= grid::kMaxWidth; ++j)
+        for (int j = 0; j <= 10; ++j)
         {
             items.push_back(grid::KeyText(2, i, j, 0));
-            for (int k = 0; k <= grid::kMaxHigh; ++k)
+            for (int k = 0; k <= 6; ++k)
                 items.push_back(grid::KeyText(3, i, j, k));
         }
     }
@@ -67,7 +69,7 @@ void AddGridItems(std::vector<wxString>& items)
 
 void AddButterflyItems(std::vector<wxString>& items)
 {
-    for (int n = 1; n <= butterfly::MaxDimension + 1; ++n)
+    for (int n = 1; n <= 5 + 1; ++n)
         for (int level = 0; level <= n + 1; ++level)
             for (int row = 0; row < (1 << n); ++row)
                 items.push_back(butterfly::NodeText(level, row, n));
@@ -76,7 +78,7 @@ void AddButterflyItems(std::vector<wxString>& items)
 // Sizes one below and above the slider's too, written as the lists would write them.
 void AddCccItems(std::vector<wxString>& items)
 {
-    for (int n = ccc::kMinDimension - 1; n <= ccc::kMaxDimension + 1; ++n)
+    for (int n = ccc::kMinDimension - 1; n <= 5 + 1; ++n)
         for (int w = 0; w < (1 << n); ++w)
             for (int i = 0; i <= n; ++i)
                 items.push_back(ccc::NodeListText({w, i}, n));
@@ -87,10 +89,10 @@ void AddCccItems(std::vector<wxString>& items)
 void AddDragonflyAndFatTreeItems(std::vector<wxString>& items)
 {
     for (int group = 0; group <= 37; ++group)
-        for (int index = 0; index <= dragonfly::kMaxRouters; ++index)
+        for (int index = 0; index <= 8; ++index)
             items.push_back(dragonfly::RouterListText({group, index}));
-    for (int k = fattree::kMinArity; k <= fattree::kMaxArity + 1; ++k)
-        for (int n = fattree::kMinLevels; n <= fattree::kMaxLevels + 1 && k * n <= 16; ++n)
+    for (int k = fattree::kMinArity; k <= 4 + 1; ++k)
+        for (int n = fattree::kMinLevels; n <= 4 + 1 && k * n <= 16; ++n)
         {
             const fattree::Shape tree{k, n};
             for (int level = 0; level <= n; ++level)

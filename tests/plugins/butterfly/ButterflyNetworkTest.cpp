@@ -299,7 +299,7 @@ TEST(ButterflyNetwork, DrawOrders)
 
 TEST(ButterflyNetwork, DimensionsOutsideTheSliderBuildNothing)
 {
-    for (int n : {-1, 0, 1, 6, 31})
+    for (int n : {-1, 0, 1, butterfly::MaxDimension + 1, 31})
     {
         for (bool wrapped : {true, false})
         {

@@ -138,7 +138,8 @@ TEST(CccNetwork, RoutesAreShortestPathsMarkedHopByHop)
     for (int n = ccc::kMinDimension; n <= ccc::kMaxDimension; ++n)
     {
         const int count = n << n;
-        const int stride = n == 3 ? 1 : n == 4 ? 7 : 23;
+        // Every pair at n = 3, a spread of pairs above; at machine sizes some forty routes.
+        const int stride = n == 3 ? 1 : n == 4 ? 7 : n == 5 ? 23 : count / 6 + 1;
         for (int s = 0; s < count; s += stride)
             for (int f = (n == 3 ? 0 : s % 5); f < count; f += stride)
             {
@@ -197,6 +198,13 @@ TEST(CccNetwork, TheHamiltonianCycleVisitsEveryNodeOnceAndCloses)
     {
         SCOPED_TRACE(n);
         const int count = n << n;
+        // Its kind of cycle (each ring walked whole at every corner) is built up to n = 5; the
+        // plug-in offers no topology above.
+        if (n > ccc::kMaxCycleDimension)
+        {
+            EXPECT_TRUE(ccc::HamiltonianCycle(n).empty());
+            continue;
+        }
         Built built(n, "", "", ccc::kHamiltonianCycle);
         std::map<int, Link> steps;
         for (const auto& [link, mark] : built.Links())
@@ -251,7 +259,7 @@ TEST(CccNetwork, TextsThatMatchNoNodeSelectNothing)
         for (const Line* line : nested.records.lines)
             EXPECT_EQ(line->state, 0);
     }
-    for (int n : {2, 6, -1})
+    for (int n : {2, ccc::kMaxDimension + 1, -1})
     {
         Built outside(n, "(000,0)", "(001,0)", ccc::kHamiltonianCycle);
         EXPECT_EQ(outside.records.points.GetCount(), 0u);

@@ -227,6 +227,35 @@ std::vector<Network> Networks()
             n.finals = n.starts;
             all.push_back(n);
         }
+    // Three axes, one of two nodes (a ring of two is one link): the uniform loads come from
+    // each axis's rings alone, and must still be the routes' sum.
+    for (bool torus : {true, false})
+    {
+        Network n{torus ? "torus 3x2x4" : "mesh 3x2x4", {}, {}, {}, {}};
+        auto sized = [torus] {
+            grid::GridParams params;
+            params.torus = torus;
+            params.dimension = 3;
+            params.length = 3;
+            params.width = 2;
+            params.high = 4;
+            return params;
+        };
+        n.build = [sized](const wxString& s, const wxString& f, unsigned, PointList* p, LineList* l) {
+            grid::GridParams params = sized();
+            params.startText = s;
+            params.finalText = f;
+            grid::BuildNetwork(params, p, l);
+        };
+        n.carry = [sized](const weave::TrafficChoice& t, weave::LoadSheet& sheet) {
+            grid::GridParams params = sized();
+            params.traffic = t;
+            grid::CarryTraffic(params, sheet);
+        };
+        n.starts = grid::PointItems(3, 3, 2, 4);
+        n.finals = n.starts;
+        all.push_back(n);
+    }
     for (bool wrapped : {true, false})
     {
         Network n{wrapped ? "wrapped butterfly 3" : "ordinary butterfly 3", {}, {}, {}, {}};
@@ -474,6 +503,57 @@ TEST(TextbookLoads, GridDimensionOrderUniform)
 // each link down into a leaf switch carries (N - k) / N under uniform traffic (the mended
 // scheme's figure; the old one put k (N - k) / N on half of them), and every link down serves
 // one final node only.
+// Uniform traffic on a torus or a mesh is worked out one ring per axis: channel by channel and
+// way by way, that must equal every pair's dimension-order route carried on its own.
+TEST(GridLoads, TheRingsOfEachAxisGiveEveryPairsRoutes)
+{
+    struct Case
+    {
+        bool torus;
+        int dimension, length, width, high;
+    };
+    for (const Case& c : {Case{true, 3, 3, 2, 4}, Case{false, 3, 3, 3, 3}, Case{true, 2, 5, 4, 1},
+                          Case{true, 1, 6, 1, 1}, Case{true, 3, 4, 4, 4}, Case{false, 2, 1, 4, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << (c.torus ? "torus " : "mesh ") << c.length << "x" << c.width << "x" << c.high);
+        grid::GridParams params;
+        params.torus = c.torus;
+        params.dimension = c.dimension;
+        params.length = c.length;
+        params.width = c.width;
+        params.high = c.high;
+        params.traffic = Traffic(weave::kUniformTraffic);
+        PointList points;
+        LineList lines;
+        grid::BuildNetwork(params, &points, &lines);
+        weave::LoadSheet decomposed(points, lines), everyPair(points, lines);
+        grid::CarryTraffic(params, decomposed);
+
+        const int sizes[3] = {params.length, params.width, params.high};
+        const int count = sizes[0] * sizes[1] * sizes[2];
+        auto coordOf = [&](int n) { return grid::Coord{{n / (sizes[1] * sizes[2]), n / sizes[2] % sizes[1], n % sizes[2]}}; };
+        auto numberOf = [&](const grid::Coord& x) { return everyPair.NumberOf({x.c[0], x.c[1], x.c[2]}); };
+        for (int s = 0; s < count; ++s)
+            for (int d = 0; d < count; ++d)
+            {
+                std::vector<int> route;
+                for (const grid::Coord& hop : grid::Route(c.torus, sizes, coordOf(s), coordOf(d)))
+                    route.push_back(numberOf(hop));
+                everyPair.Carry(numberOf(coordOf(s)), route, 1.0 / count);
+            }
+        ASSERT_FALSE(decomposed.Wrong());
+        ASSERT_FALSE(everyPair.Wrong());
+        ASSERT_EQ(decomposed.ChannelCount(), everyPair.ChannelCount());
+        for (size_t channel = 0; channel < everyPair.ChannelCount(); ++channel)
+            EXPECT_NEAR(decomposed.Load(static_cast<int>(channel)), everyPair.Load(static_cast<int>(channel)), 1e-12)
+                << "channel " << channel;
+        EXPECT_NEAR(decomposed.MeanHops(), everyPair.MeanHops(), 1e-12);
+        EXPECT_NEAR(decomposed.Injected(), everyPair.Injected(), 1e-9);
+        ClearOwned(points);
+        ClearOwned(lines);
+    }
+}
+
 TEST(TextbookLoads, FatTreeDestinationModKIsFreeOfContention)
 {
     for (fattree::Shape shape : {fattree::Shape{2, 3}, fattree::Shape{3, 3}, fattree::Shape{4, 4}})

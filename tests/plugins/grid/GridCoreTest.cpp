@@ -530,11 +530,11 @@ TEST(GridRoute, SizesOutsideTheRangesAreClamped)
     params.dimension = 7;
     params.length = 40;
     params.width = -3;
-    params.high = 12;
+    params.high = 45;
     params.topologyText = grid::kHamiltonianPath;
     Built built(params);
     EXPECT_EQ(built.params.dimension, 3);
-    EXPECT_EQ(built.Nodes().size(), 10u * 1u * 6u);
+    EXPECT_EQ(built.Nodes().size(), size_t(grid::kMaxLength) * 1u * size_t(grid::kMaxHigh));
 
     grid::GridParams flat;
     flat.dimension = 1;
@@ -755,10 +755,18 @@ std::vector<Key> EnteredOrder(const Built& built)
 // closes over one.
 TEST(GridGraph, EveryOfferedTourIsHamiltonian)
 {
+    // Every size up to 10 x 10 x 6, where the tours' shapes change with each length's parity,
+    // and machine sizes up to the largest.
+    std::vector<std::array<int, 3>> sizes;
+    for (int length = 1; length <= 10; ++length)
+        for (int width = 1; width <= 10; ++width)
+            for (int high = 1; high <= 6; ++high)
+                sizes.push_back({length, width, high});
+    for (const std::array<int, 3>& large : {std::array<int, 3>{32, 32, 32}, {31, 32, 1}, {32, 31, 1}, {32, 1, 1},
+                                            {17, 32, 7}, {grid::kMaxLength, grid::kMaxWidth, grid::kMaxHigh}})
+        sizes.push_back(large);
     for (bool torus : {true, false})
-        for (int length = 1; length <= grid::kMaxLength; ++length)
-            for (int width = 1; width <= grid::kMaxWidth; ++width)
-                for (int high = 1; high <= grid::kMaxHigh; ++high)
+        for (const auto& [length, width, high] : sizes)
                 {
                     for (const wxString& topology : grid::OfferedTopologies(torus, length, width, high))
                     {
