@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -59,6 +60,11 @@ public:
     {
         irr::SIrrlichtCreationParameters params;
         params.DriverType = irr::video::EDT_BURNINGSVIDEO;
+        // The engine's OpenGL driver instead, to compare the two renderers on one machine (on a
+        // machine without a GPU, Mesa's software rasteriser answers).
+        const char* driver = std::getenv("NODEWEAVE_BENCH_DRIVER");
+        if (driver && std::string(driver) == "opengl")
+            params.DriverType = irr::video::EDT_OPENGL;
         params.Bits = 16;
         params.WindowSize = irr::core::dimension2du(kPanelWidth, kPanelHeight);
         params.LoggingLevel = irr::ELL_WARNING;

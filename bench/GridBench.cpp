@@ -42,6 +42,16 @@ void Route(benchmark::State& state, bool torus)
     Build(state, params);
 }
 
+// A machine's size: 32 x 32 x 32, half way round every ring.
+void MachineRoute(benchmark::State& state, bool torus)
+{
+    grid::GridParams params = Grid(torus, 32);
+    params.length = params.width = 32;
+    params.startText = "{0,0,0}";
+    params.finalText = torus ? "{16,16,16}" : "{31,31,31}";
+    Build(state, params);
+}
+
 void Nesting(benchmark::State& state, bool torus, int high, const wchar_t* topology)
 {
     grid::GridParams params = Grid(torus, high);
@@ -57,6 +67,8 @@ struct Registered
         benchmark::RegisterBenchmark("Network/Torus10x10x6/Plain", Build, Grid(true, 6))->Unit(us);
         benchmark::RegisterBenchmark("Network/Mesh10x10x6/Plain", Build, Grid(false, 6))->Unit(us);
         benchmark::RegisterBenchmark("Network/Torus10x10x6/Route", Route, true)->Unit(us);
+        benchmark::RegisterBenchmark("Network/Torus32768/Route", MachineRoute, true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Network/Mesh32768/Route", MachineRoute, false)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Network/Mesh10x10x6/Route", Route, false)->Unit(us);
         benchmark::RegisterBenchmark("Network/Torus10x10x6/HamiltonianPath", Nesting, true, 6,
                                      grid::kHamiltonianPath)->Unit(us);

@@ -44,63 +44,63 @@ weave::TrafficChoice Pattern(const wxChar* name)
     return traffic;
 }
 
-void Hypercube(benchmark::State& state, const wxChar* pattern)
+void Hypercube(benchmark::State& state, const wxChar* pattern, int dimension)
 {
     hypercube::NetworkParams params;
-    params.dimension = 6;
+    params.dimension = dimension;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { hypercube::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { hypercube::CarryTraffic(params, sheet); });
 }
 
-void Grid(benchmark::State& state, bool torus, const wxChar* pattern)
+void Grid(benchmark::State& state, bool torus, const wxChar* pattern, int side, int high)
 {
     grid::GridParams params;
     params.torus = torus;
     params.dimension = 3;
-    params.length = 10;
-    params.width = 10;
-    params.high = 6;
+    params.length = side;
+    params.width = side;
+    params.high = high;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { grid::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { grid::CarryTraffic(params, sheet); });
 }
 
-void Butterfly(benchmark::State& state, bool wrapped, const wxChar* pattern)
+void Butterfly(benchmark::State& state, bool wrapped, const wxChar* pattern, int dimension)
 {
     butterfly::NetworkParams params;
     params.wrapped = wrapped;
-    params.dimension = 5;
+    params.dimension = dimension;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { butterfly::NetworkParams built = params; butterfly::BuildNetwork(built, p, l); },
               [&](weave::LoadSheet& sheet) { butterfly::CarryTraffic(params, sheet); });
 }
 
-void Ccc(benchmark::State& state, const wxChar* pattern)
+void Ccc(benchmark::State& state, const wxChar* pattern, int dimension)
 {
     ccc::NetworkParams params;
-    params.dimension = 5;
+    params.dimension = dimension;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { ccc::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { ccc::CarryTraffic(params, sheet); });
 }
 
-void Dragonfly(benchmark::State& state, const wxChar* pattern, const wxChar* routing)
+void Dragonfly(benchmark::State& state, const wxChar* pattern, const wxChar* routing, int a, int h)
 {
     dragonfly::NetworkParams params;
-    params.routersPerGroup = 8;
-    params.globalPerRouter = 4;
+    params.routersPerGroup = a;
+    params.globalPerRouter = h;
     params.routingText = routing;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { dragonfly::BuildNetwork(params, p, l); },
               [&](weave::LoadSheet& sheet) { dragonfly::CarryTraffic(params, sheet); });
 }
 
-void FatTree(benchmark::State& state, const wxChar* pattern, const wxChar* routing)
+void FatTree(benchmark::State& state, const wxChar* pattern, const wxChar* routing, int levels)
 {
     fattree::NetworkParams params;
     params.arity = 4;
-    params.levels = 4;
+    params.levels = levels;
     params.routingText = routing;
     params.traffic = Pattern(pattern);
     TimeLoads(state, [&](PointList* p, LineList* l) { fattree::BuildNetwork(params, p, l); },
@@ -110,21 +110,36 @@ void FatTree(benchmark::State& state, const wxChar* pattern, const wxChar* routi
 const bool registered = [] {
     const auto us = benchmark::kMicrosecond;
     using weave::kUniformTraffic;
-    benchmark::RegisterBenchmark("Loads/Hypercube64/Uniform/DimensionOrder", Hypercube, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Hypercube64/BitComplement/DimensionOrder", Hypercube, weave::kBitComplement)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Torus600/Uniform/DimensionOrder", Grid, true, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Torus600/Tornado/DimensionOrder", Grid, true, weave::kTornado)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Mesh600/Uniform/DimensionOrder", Grid, false, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/WrappedButterfly160/Uniform/Greedy", Butterfly, true, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/OrdinaryButterfly192/Uniform/BitFixing", Butterfly, false, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Ccc160/Uniform/Shortest", Ccc, kUniformTraffic)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Dragonfly264/Uniform/Minimal", Dragonfly, kUniformTraffic, dragonfly::kMinimal)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Dragonfly264/Uniform/Valiant", Dragonfly, kUniformTraffic, dragonfly::kValiant)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Dragonfly264/WorstCase/Minimal", Dragonfly, weave::kWorstCase, dragonfly::kMinimal)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/Dragonfly264/WorstCase/Valiant", Dragonfly, weave::kWorstCase, dragonfly::kValiant)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/FatTree256/Uniform/DestinationModK", FatTree, kUniformTraffic, fattree::kDestinationModK)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/FatTree256/Uniform/AllShortestPaths", FatTree, kUniformTraffic, fattree::kAllShortestPaths)->Unit(us);
-    benchmark::RegisterBenchmark("Loads/FatTree256/Complement/DestinationModK", FatTree, weave::kComplement, fattree::kDestinationModK)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Hypercube64/Uniform/DimensionOrder", Hypercube, kUniformTraffic, 6)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Hypercube64/BitComplement/DimensionOrder", Hypercube, weave::kBitComplement, 6)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Torus600/Uniform/DimensionOrder", Grid, true, kUniformTraffic, 10, 6)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Torus600/Tornado/DimensionOrder", Grid, true, weave::kTornado, 10, 6)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Mesh600/Uniform/DimensionOrder", Grid, false, kUniformTraffic, 10, 6)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/WrappedButterfly160/Uniform/Greedy", Butterfly, true, kUniformTraffic, 5)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/OrdinaryButterfly192/Uniform/BitFixing", Butterfly, false, kUniformTraffic, 5)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Ccc160/Uniform/Shortest", Ccc, kUniformTraffic, 5)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Dragonfly264/Uniform/Minimal", Dragonfly, kUniformTraffic, dragonfly::kMinimal, 8, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Dragonfly264/Uniform/Valiant", Dragonfly, kUniformTraffic, dragonfly::kValiant, 8, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Dragonfly264/WorstCase/Minimal", Dragonfly, weave::kWorstCase, dragonfly::kMinimal, 8, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/Dragonfly264/WorstCase/Valiant", Dragonfly, weave::kWorstCase, dragonfly::kValiant, 8, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/FatTree256/Uniform/DestinationModK", FatTree, kUniformTraffic, fattree::kDestinationModK, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/FatTree256/Uniform/AllShortestPaths", FatTree, kUniformTraffic, fattree::kAllShortestPaths, 4)->Unit(us);
+    benchmark::RegisterBenchmark("Loads/FatTree256/Complement/DestinationModK", FatTree, weave::kComplement, fattree::kDestinationModK, 4)->Unit(us);
+    // Machine sizes: the torus's uniform loads from its rings; the others' every pair routed.
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("Loads/Torus32768/Uniform", Grid, true, kUniformTraffic, 32, 32)->Unit(ms);
+    benchmark::RegisterBenchmark("Loads/Mesh32768/Uniform", Grid, false, kUniformTraffic, 32, 32)->Unit(ms);
+    benchmark::RegisterBenchmark("Loads/Torus32768/Permutation", Grid, true, weave::kRandomPermutation, 32, 32)->Unit(ms);
+    benchmark::RegisterBenchmark("Loads/Hypercube4096/Uniform", Hypercube, kUniformTraffic, 12)->Unit(ms)->Iterations(1);
+    benchmark::RegisterBenchmark("Loads/WrappedButterfly10240/Uniform", Butterfly, true, kUniformTraffic, 10)
+        ->Unit(ms)->Iterations(1);
+    benchmark::RegisterBenchmark("Loads/Ccc10240/Uniform", Ccc, kUniformTraffic, 10)->Unit(ms)->Iterations(1);
+    benchmark::RegisterBenchmark("Loads/Dragonfly2064/Uniform/Minimal", Dragonfly, kUniformTraffic, dragonfly::kMinimal,
+                                 16, 8)->Unit(ms)->Iterations(1);
+    benchmark::RegisterBenchmark("Loads/Dragonfly2064/Uniform/Valiant", Dragonfly, kUniformTraffic, dragonfly::kValiant,
+                                 16, 8)->Unit(ms)->Iterations(1);
+    benchmark::RegisterBenchmark("Loads/FatTree16384/Complement/DestinationModK", FatTree, weave::kComplement,
+                                 fattree::kDestinationModK, 7)->Unit(ms);
     return true;
 }();
 

@@ -1,12 +1,20 @@
 // The animation clock (time, rotation, drawing progress) and the camera it owns.
 #include "Clock.h"
 
+#include <algorithm>
+
 #include "HostState.h"
 #include "PluginCalls.h"
 #include "weavekit/Plugin.h"
 
 float timer::s_currentTime = 0.0f;
 int timer::s_maxTime = 0;
+namespace
+{
+// Ticks the drawing effect takes at most at speed 1, however many records appear.
+const double kLongestReveal = 2000.0;
+} // namespace
+
 float timer::s_drawProgress = 0.0f;
 int timer::s_drawTarget = 999;
 short timer::s_speed = 5;
@@ -75,7 +83,10 @@ void timer::Tick()
     // pass the largest one, not stop on it.
     if (s_drawingEffect && !s_paused && s_drawTarget >= s_drawProgress)
     {
-        s_drawProgress = static_cast<float>(s_drawProgress + 0.15 * s_speed);
+        // A network of thousands of records (a draw order each) appears within the time one of
+        // 300 takes, 2,000 ticks at speed 1, rather than over hours.
+        const double step = std::max(0.15, static_cast<double>(s_drawTarget) / kLongestReveal);
+        s_drawProgress = static_cast<float>(s_drawProgress + step * s_speed);
         s_redrawRequested = true;
     }
 }

@@ -147,6 +147,11 @@ void MainFrame::OnSaveAnimation(wxCommandEvent&)
         ShowAnimationFailure();
         return;
     }
+    if (lastStep + 1 > ExportPage::kMostSteps)
+    {
+        Dialogs::ShowMessage(ExportPage::TooManyStepsMessage(lastStep), wxOK | wxICON_INFORMATION);
+        return;
+    }
 
     // Every picture shows the complete state of its step, whatever the effect had revealed.
     const bool drawingEffect = timer::IsDrawingEffect();

@@ -39,6 +39,24 @@ int LastStep(const PointList& points, const LineList& lines)
     return last;
 }
 
+wxString TooManyStepsMessage(int lastStep)
+{
+    // Digits in threes, as the status line writes counts, whatever the locale says.
+    auto grouped = [](long n) {
+        wxString digits = wxString::Format("%ld", n), out;
+        for (size_t i = 0; i < digits.length(); ++i)
+        {
+            if (i > 0 && (digits.length() - i) % 3 == 0)
+                out += ',';
+            out += digits[i];
+        }
+        return out;
+    };
+    return wxString::Format("This animation has %s steps; animations of at most %s steps can be saved, a picture "
+                            "each.\nChoose a shorter route or a smaller network, or save a picture of the view.",
+                            grouped(lastStep + 1L), grouped(kMostSteps));
+}
+
 wxString PageBase(const wxString& pageName)
 {
     return pageName.length() > 4 ? pageName.Left(pageName.length() - 4) : wxString();

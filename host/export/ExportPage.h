@@ -29,6 +29,12 @@ PictureFormat ChooseSnapshotFormat(const wxString& fileName, int filterIndex);
 // The last step of the records' script: the largest time of any point or line, 0 if none is positive.
 int LastStep(const PointList& points, const LineList& lines);
 
+// The most steps an animation is saved with: a picture each, captured one by one, so a
+// Hamiltonian path through a 32 x 32 x 32 torus would take most of an hour and gigabytes.
+constexpr int kMostSteps = 4096;
+// What the user is told when an animation has more steps than that.
+wxString TooManyStepsMessage(int lastStep);
+
 // The chosen page name without its last four characters (its ".htm"); the pictures' folder is
 // this followed by "_files".
 wxString PageBase(const wxString& pageName);

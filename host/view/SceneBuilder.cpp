@@ -526,6 +526,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     std::vector<const Point*> labelled;
     m_onScreen.clear();
     const float labelHeight = SceneLook::kLabelPixels * m_pixelScale;
+    m_drawn = DrawnCount();
     int index = -1;
     for (const NodeRecord& record : records.nodes)
     {
@@ -533,6 +534,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         ++index;
         if (revealing && !(progress > p->drawOrder))
             continue;
+        ++m_drawn.nodes;
         // The loads are the picture: a chosen end or a guest's node would claim a meaning it has not.
         const int shown = loadPicture ? 0 : SceneRoles::VisibleState(p->state, p->time, now);
         const core::vector3df centre = ToEngine(p->x, p->y, p->z);
@@ -644,6 +646,7 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         maxDrawOrder = std::max(maxDrawOrder, static_cast<int>(l->drawOrder));
         if (revealing && !(progress > l->drawOrder))
             continue;
+        ++m_drawn.lines;
         const int shown = SceneRoles::VisibleState(l->state, l->time, now);
         const core::vector3df& a = l->a;
         const core::vector3df& b = l->b;

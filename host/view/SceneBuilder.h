@@ -107,6 +107,13 @@ public:
         int drawn = 0;
     };
     LabelCount LastLabels() const { return m_labels; }
+    // The records the last frame drew (those the drawing effect had revealed), whether as scene
+    // nodes of their own or within a large network's batches.
+    struct DrawnCount
+    {
+        size_t nodes = 0, lines = 0;
+    };
+    DrawnCount LastDrawn() const { return m_drawn; }
 
 private:
     void AddNodeSphere(float x, float y, float z, int visibleState, bool dimmed);
@@ -146,6 +153,7 @@ private:
     bool m_hasDrawn = false;
     float m_pixelScale = 1.0f;
     LabelCount m_labels;
+    DrawnCount m_drawn;
     float m_labelDepth = 1.0f; // where this frame's labels stand: in front of every node
     struct NodeOnScreen
     {

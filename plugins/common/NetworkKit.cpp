@@ -124,6 +124,8 @@ size_t LineIndex::PairHash::operator()(const std::pair<Key, Key>& p) const
 void LineIndex::Build(const LineList& lines)
 {
     m_lines.clear();
+    // Most links are one line: as many buckets as lines spares the rehashing on the way.
+    m_lines.reserve(lines.GetCount());
     for (LineList::compatibility_iterator node = lines.GetFirst(); node; node = node->GetNext())
         Add(node->GetData());
 }

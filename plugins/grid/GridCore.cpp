@@ -2,6 +2,7 @@
 #include "GridCore.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <cstdlib>
 
@@ -292,13 +293,15 @@ private:
         if (m_indexed)
             return;
         m_lineIndex.Build(*m_lines);
-        m_nodeIndex.Build(*m_points);
-        m_indexed = true;
+        if (!m_nodesIndexed)
+            m_nodeIndex.Build(*m_points);
+        m_indexed = m_nodesIndexed = true;
     }
 
-    void MarkLines(int time, int state, const Coord& a, const Coord& b)
+    void MarkLines(int time, int state, const Coord& a, const Coord& b) { MarkLines(m_lineIndex, time, state, a, b); }
+    static void MarkLines(const weave::LineIndex& index, int time, int state, const Coord& a, const Coord& b)
     {
-        for (Line* line : m_lineIndex.Between(KeyOf(a), KeyOf(b)))
+        for (Line* line : index.Between(KeyOf(a), KeyOf(b)))
         {
             line->state = state;
             line->time = time;
@@ -312,13 +315,26 @@ private:
 
     void RouteWalk()
     {
-        EnsureIndexes();
         Coord current{{m_params.start[0], m_params.start[1], m_params.start[2]}};
         const Coord final{{m_params.final[0], m_params.final[1], m_params.final[2]}};
+        const std::vector<Coord> route = Route(m_params.torus, m_size, current, final);
+        // Only the lines between the route's own nodes: at 32 x 32 x 32 an index of every line
+        // took four times as long as building the network.
+        std::unordered_set<weave::LineIndex::Key, weave::LineIndex::KeyHash> onRoute{KeyOf(current)};
+        for (const Coord& c : route)
+            onRoute.insert(KeyOf(c));
+        weave::LineIndex index;
+        for (Line* line : *m_lines)
+            if (onRoute.count({line->from->id, line->from->id2, line->from->id3}) &&
+                onRoute.count({line->to->id, line->to->id2, line->to->id3}))
+                index.Add(line);
+        if (!m_nodesIndexed)
+            m_nodeIndex.Build(*m_points);
+        m_nodesIndexed = true;
         int t = 1;
-        for (const Coord& next : Route(m_params.torus, m_size, current, final))
+        for (const Coord& next : route)
         {
-            MarkLines(t, 1, next, current);
+            MarkLines(index, t, 1, next, current);
             MarkNode(t, 3, next);
             current = next;
             SetCoord(m_params.start, current.c[0], current.c[1], current.c[2]);
@@ -508,6 +524,7 @@ private:
     int m_largestX = -1;
     std::vector<Point*> m_nodes;   // this build's nodes in list order
     bool m_indexed = false;
+    bool m_nodesIndexed = false;
     weave::LineIndex m_lineIndex;
     weave::NodeIndex m_nodeIndex;
 };

@@ -39,7 +39,7 @@ protected:
 
     // Switches the effect on as the menu does, lets the clock tick at the speed until it stops
     // asking for frames, and draws the last frame.
-    sceneprobe::Census RunEffect(testsupport::FakeHost& host, short speed)
+    SceneBuilder::DrawnCount RunEffect(testsupport::FakeHost& host, short speed)
     {
         timer::ResetValues();
         timer::SetDrawingEffect(true);
@@ -54,7 +54,7 @@ protected:
                 break;
         }
         m_builder->RebuildScene(host.points, host.lines, camera);
-        return sceneprobe::TakeCensus(m_device->getSceneManager());
+        return m_builder->LastDrawn();
     }
 
     IrrlichtDevice* m_device = nullptr;
@@ -73,13 +73,21 @@ TEST_P(DrawingEffectTest, EveryRecordAppearsWhenTheEffectCompletesAtEverySpeed)
         for (wxSlider* slider : host.Sliders())
             if (slider->IsShown())
                 host.MoveSlider(slider, size == 0 ? slider->GetMin() : slider->GetMax());
+        SceneBuilder::NetworkChanged();   // as the host's reload says
         ASSERT_GT(host.points.GetCount(), 0u);
         for (short speed = 1; speed <= 30; ++speed)
         {
             SCOPED_TRACE(std::string(GetParam()) + (size ? " largest" : " smallest") + ", speed " + std::to_string(speed));
-            const sceneprobe::Census drawn = RunEffect(host, speed);
-            EXPECT_EQ(drawn.spheres.size(), host.points.GetCount());
-            EXPECT_EQ(drawn.lines.size(), host.lines.GetCount());
+            const SceneBuilder::DrawnCount drawn = RunEffect(host, speed);
+            EXPECT_EQ(drawn.nodes, host.points.GetCount());
+            EXPECT_EQ(drawn.lines, host.lines.GetCount());
+            if (host.points.GetCount() <= SceneLook::kBatchedAbove)
+            {
+                // A small network's records are each a scene node.
+                const sceneprobe::Census census = sceneprobe::TakeCensus(m_device->getSceneManager());
+                EXPECT_EQ(census.spheres.size(), host.points.GetCount());
+                EXPECT_EQ(census.lines.size(), host.lines.GetCount());
+            }
         }
     }
 }

@@ -55,6 +55,10 @@ TEST_F(ClockArithmetic, OneTickMovesWhatIsSwitchedOn)
         {"revealing, paused",           5, true,  false, false, true,  0.0f, 4,   0.0f, 10,   0.0f,  false, -1.0,     0.0f,  false},
         {"on the target: one more",     5, false, false, false, true,  0.0f, 4,  10.0f, 10,   0.0f,  false, -1.0,    10.75f, true},
         {"past the target",             5, false, false, false, true,  0.0f, 4,  10.5f, 10,   0.0f,  false, -1.0,    10.5f,  false},
+        // Thousands of draw orders appear within the 2,000 ticks that 300 take at speed 1.
+        {"revealing 300 at speed 1",    1, false, false, false, true,  0.0f, 4,   0.0f, 300,  0.0f,  false, -1.0,     0.15f, true},
+        {"revealing 30,000 at speed 1", 1, false, false, false, true,  0.0f, 4,   0.0f, 30000, 0.0f, false, -1.0,    15.0f,  true},
+        {"revealing 30,000 at speed 4", 4, false, false, false, true,  0.0f, 4,   0.0f, 30000, 0.0f, false, -1.0,    60.0f,  true},
         {"all three at speed 12",      12, false, true,  true,  true,  2.0f, 9,   1.0f, 10,   2.48f, true,  -1.06,    2.8f,  true},
         {"all three paused",           12, true,  true,  true,  true,  2.0f, 9,   1.0f, 10,   2.0f,  true,  -1.0,     1.0f,  false},
     };

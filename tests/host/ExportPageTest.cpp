@@ -260,3 +260,11 @@ TEST(ExportPageSteps, LastStepOverPointsAndLines)
 }
 
 } // namespace
+
+// An animation of more steps than can be saved is refused with its count and the limit.
+TEST(ExportPageTest, TooManyStepsAreRefusedWithTheCountAndTheLimit)
+{
+    EXPECT_EQ(ExportPage::TooManyStepsMessage(32767),
+              "This animation has 32,768 steps; animations of at most 4,096 steps can be saved, a picture each.\n"
+              "Choose a shorter route or a smaller network, or save a picture of the view.");
+}

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,19 @@ void FillLattice(PointList& points, LineList& lines)
             }
 }
 
+// Whether the picture's pixel at (x, y) is within tolerance of the colour.
+bool Near(const Picture& picture, int x, int y, video::SColor colour, int tolerance)
+{
+    return std::abs(picture.At(x, y, 0) - static_cast<int>(colour.getRed())) <= tolerance &&
+           std::abs(picture.At(x, y, 1) - static_cast<int>(colour.getGreen())) <= tolerance &&
+           std::abs(picture.At(x, y, 2) - static_cast<int>(colour.getBlue())) <= tolerance;
+}
+
+struct RouteSeen
+{
+    int samples = 0, coloured = 0;
+};
+
 class FramePictureTest : public testing::Test
 {
 protected:
@@ -220,6 +234,45 @@ protected:
                 centres.push_back(core::vector2di(x, y));
         }
         return centres;
+    }
+
+    // How many points of the routed segments, a few pixels clear of their ends, are the route's
+    // colour in the picture, of how many on it.
+    RouteSeen SeeRoute(const Picture& picture) const
+    {
+        scene::ICameraSceneNode* camera = m_device->getSceneManager()->getActiveCamera();
+        const core::matrix4 all = camera->getProjectionMatrix() * camera->getViewMatrix();
+        auto onScreen = [&](const core::vector3df& at, int* x, int* y) {
+            f32 v[4] = {at.X, at.Y, at.Z, 1.0f};
+            all.multiplyWith1x4Matrix(v);
+            *x = static_cast<int>((v[0] / v[3] + 1.0f) * kWidth / 2.0f);
+            *y = static_cast<int>((1.0f - v[1] / v[3]) * kHeight / 2.0f);
+            return v[3] > 1.0f && *x >= 0 && *y >= 0 && *x < static_cast<int>(kWidth) && *y < static_cast<int>(kHeight);
+        };
+        const video::SColor colour = SceneRoles::ToSColor(RoutedLineColour);
+        RouteSeen seen;
+        for (LineList::compatibility_iterator node = m_lines.GetFirst(); node; node = node->GetNext())
+        {
+            const Line* l = node->GetData();
+            if (l->state != 1)
+                continue;
+            const core::vector3df a = SceneRoles::ToEngine(l->from->x, l->from->y, l->from->z);
+            const core::vector3df b = SceneRoles::ToEngine(l->to->x, l->to->y, l->to->z);
+            for (int k = 1; k < 10; ++k)
+            {
+                int x = 0, y = 0;
+                if (!onScreen(a + (b - a) * (k / 10.0f), &x, &y))
+                    continue;
+                ++seen.samples;
+                // The strip is three pixels wide: its middle pixel or a neighbour is the colour.
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = Near(picture, x + dx, y + dy, colour, 24);
+                seen.coloured += found;
+            }
+        }
+        return seen;
     }
 
     IrrlichtDevice* m_device = nullptr;
@@ -295,14 +348,6 @@ TEST_F(FramePictureTest, EdgesShowInCloseUpsFarFromTheOrigin)
     EXPECT_GT(hits, 100) << "the routed edge runs across much of the picture";
 }
 
-// Whether the picture's pixel at (x, y) is within tolerance of the colour.
-bool Near(const Picture& picture, int x, int y, video::SColor colour, int tolerance)
-{
-    return std::abs(picture.At(x, y, 0) - static_cast<int>(colour.getRed())) <= tolerance &&
-           std::abs(picture.At(x, y, 1) - static_cast<int>(colour.getGreen())) <= tolerance &&
-           std::abs(picture.At(x, y, 2) - static_cast<int>(colour.getBlue())) <= tolerance;
-}
-
 TEST_F(FramePictureTest, ARouteShowsAlongItsWholeLengthInsideTheLargestLattice)
 {
     // Through the middle of the 600-node lattice, behind rows of nodes and links as seen from the
@@ -332,41 +377,77 @@ TEST_F(FramePictureTest, ARouteShowsAlongItsWholeLengthInsideTheLargestLattice)
     const Picture picture = Capture(m_device);
     ASSERT_FALSE(picture.rgb.empty());
 
-    // Every point of every routed segment, a few pixels clear of its ends, is the route's colour.
-    scene::ICameraSceneNode* camera = m_device->getSceneManager()->getActiveCamera();
-    const core::matrix4 all = camera->getProjectionMatrix() * camera->getViewMatrix();
-    auto onScreen = [&](const core::vector3df& at, int* x, int* y) {
-        f32 v[4] = {at.X, at.Y, at.Z, 1.0f};
-        all.multiplyWith1x4Matrix(v);
-        *x = static_cast<int>((v[0] / v[3] + 1.0f) * kWidth / 2.0f);
-        *y = static_cast<int>((1.0f - v[1] / v[3]) * kHeight / 2.0f);
-        return v[3] > 1.0f && *x >= 0 && *y >= 0 && *x < static_cast<int>(kWidth) && *y < static_cast<int>(kHeight);
-    };
-    const video::SColor colour = SceneRoles::ToSColor(RoutedLineColour);
-    int samples = 0, orange = 0;
-    for (LineList::compatibility_iterator node = m_lines.GetFirst(); node; node = node->GetNext())
-    {
-        const Line* l = node->GetData();
-        if (l->state != 1)
-            continue;
-        const core::vector3df a = SceneRoles::ToEngine(l->from->x, l->from->y, l->from->z);
-        const core::vector3df b = SceneRoles::ToEngine(l->to->x, l->to->y, l->to->z);
-        for (int k = 1; k < 10; ++k)
-        {
-            int x = 0, y = 0;
-            if (!onScreen(a + (b - a) * (k / 10.0f), &x, &y))
-                continue;
-            ++samples;
-            // The strip is three pixels wide: its middle pixel or a neighbour is the colour.
-            bool found = false;
-            for (int dy = -1; dy <= 1 && !found; ++dy)
-                for (int dx = -1; dx <= 1 && !found; ++dx)
-                    found = Near(picture, x + dx, y + dy, colour, 24);
-            orange += found;
-        }
-    }
+    const RouteSeen seen = SeeRoute(picture);
+    const int samples = seen.samples, orange = seen.coloured;
     ASSERT_GT(samples, 100);
     EXPECT_EQ(orange, samples) << "the route is seen along its whole length, behind nodes and over its twins";
+}
+
+// A machine's size, 32 x 32 x 32 (32,768 nodes, 95,232 links), drawn as a large network is:
+// every node a disc in one scene node, the links in one. The route is still seen along its whole
+// length, and its ends' labels are among the few hundred drawn.
+TEST_F(FramePictureTest, AMachineSizedLatticeShowsItsRouteAndItsEndsLabels)
+{
+    ClearOwned(m_points);
+    ClearOwned(m_lines);
+    const int n = 32, s = 24;
+    const int final[3] = {20, 27, 17};
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k)
+            {
+                const bool end = (i == 0 && j == 0 && k == 0) || (i == final[0] && j == final[1] && k == final[2]);
+                m_points.Append(sceneprobe::NewPoint(i * s, j * s, k * s, end ? 1 : 0, -1, 0,
+                                                     wxString::Format("%d,%d,%d", i, j, k)));
+                if (i + 1 < n)
+                    m_lines.Append(sceneprobe::NewLine(i * s, j * s, k * s, (i + 1) * s, j * s, k * s));
+                if (j + 1 < n)
+                    m_lines.Append(sceneprobe::NewLine(i * s, j * s, k * s, i * s, (j + 1) * s, k * s));
+                if (k + 1 < n)
+                    m_lines.Append(sceneprobe::NewLine(i * s, j * s, k * s, i * s, j * s, (k + 1) * s));
+            }
+    // Dimension order, drawn over the lattice's own links as the grid plug-in marks them.
+    int at[3] = {0, 0, 0}, step = 1;
+    for (int axis = 0; axis < 3; ++axis)
+        while (at[axis] < final[axis])
+        {
+            int next[3] = {at[0], at[1], at[2]};
+            ++next[axis];
+            m_lines.Append(sceneprobe::NewLine(at[0] * s, at[1] * s, at[2] * s, next[0] * s, next[1] * s, next[2] * s,
+                                               1, step++));
+            std::copy(next, next + 3, at);
+        }
+    SceneBuilder::NetworkChanged();
+    timer::SetCurrentTime(99.0f);
+    m_camera.SetView(0.785, -1.57, 1500);
+    m_builder->RebuildScene(m_points, m_lines, m_camera);
+    const Picture picture = Capture(m_device);
+    ASSERT_FALSE(picture.rgb.empty());
+
+    const sceneprobe::Census census = sceneprobe::TakeCensus(m_device->getSceneManager());
+    EXPECT_TRUE(census.spheres.empty()) << "no scene node per node";
+    EXPECT_TRUE(census.lines.empty()) << "no scene node per link";
+    const RouteSeen seen = SeeRoute(picture);
+    ASSERT_GT(seen.samples, 300);
+    EXPECT_EQ(seen.coloured, seen.samples) << "the route is seen along its whole length";
+
+    std::set<std::string> labels;
+    for (scene::ISceneNode* node : census.all)
+        if (node->getName() && *node->getName())
+            labels.insert(node->getName());
+    EXPECT_TRUE(labels.count("0,0,0")) << "the start's label";
+    EXPECT_TRUE(labels.count("20,27,17")) << "the final node's label";
+    EXPECT_GT(m_builder->LastLabels().drawn, 10);
+    EXPECT_LE(m_builder->LastLabels().drawn, static_cast<int>(SceneLook::kOtherLabels) + step + 1)
+        << "far fewer labels than nodes";
+
+    // The nodes are there: across the lattice's middle, the picture is no longer its background.
+    const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
+    int covered = 0, looked = 0;
+    for (u32 y = kHeight / 3; y < 2 * kHeight / 3; y += 4)
+        for (u32 x = kWidth / 3; x < 2 * kWidth / 3; x += 4, ++looked)
+            covered += !Near(picture, static_cast<int>(x), static_cast<int>(y), background, 6);
+    EXPECT_GT(covered, looked / 2) << "of the points looked at, the lattice covers most";
 }
 
 } // namespace

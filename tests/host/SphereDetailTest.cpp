@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "NodeDiscs.h"
 #include "SphereDetail.h"
 
 using namespace irr;
@@ -156,6 +157,35 @@ TEST(SphereDetailTest, DetailFallsWithTheSizeOnScreenAndIsFullWhenLarge)
         previous = level;
     }
     EXPECT_EQ(previous, SphereDetail::kLevels - 1);
+}
+
+// A large network's nodes are discs: their corners by the size on screen, the outline never
+// more than half a pixel inside the circle, and a ring of shading only where it can be seen.
+TEST(SphereDetailTest, DiscsHaveTheCornersTheirSizeOnScreenAsksFor)
+{
+    struct Case
+    {
+        float pixels;
+        int sides;
+        bool ring;
+    };
+    const Case cases[] = {{0.0f, 4, false}, {1.0f, 4, false},  {1.7f, 4, false},   {1.8f, 6, false},
+                          {3.0f, 6, false}, {5.9f, 8, false},  {6.0f, 8, true},    {12.0f, 12, true},
+                          {24.0f, 16, true}, {200.0f, 32, true}, {std::numeric_limits<float>::infinity(), 32, true}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(NodeDiscs::SidesFor(c.pixels), c.sides) << c.pixels << " px";
+        EXPECT_EQ(NodeDiscs::RingFor(c.pixels), c.ring) << c.pixels << " px";
+    }
+    int previous = 32;
+    for (float pixels = 60.0f; pixels > 0.1f; pixels *= 0.97f)
+    {
+        const int sides = NodeDiscs::SidesFor(pixels);
+        EXPECT_LE(sides, previous) << pixels << " px: a smaller disc never has more corners";
+        if (sides < 32)
+            EXPECT_LT(pixels * (1.0f - std::cos(core::PI / sides)), 0.5f) << pixels << " px";
+        previous = sides;
+    }
 }
 
 TEST(SphereDetailTest, TheFacingHalfKeepsTheWholeOutlineAndNothingBehindIt)

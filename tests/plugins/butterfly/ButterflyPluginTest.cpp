@@ -131,7 +131,7 @@ TEST_P(ButterflyPlugin, ChoosingBuildsParametersAndRoutingOnly)
     ASSERT_EQ(host.Sliders().size(), 1u);
     EXPECT_EQ(Slider()->GetValue(), 3);
     EXPECT_EQ(Slider()->GetMin(), 2);
-    EXPECT_EQ(Slider()->GetMax(), 5);
+    EXPECT_EQ(Slider()->GetMax(), 10);
 
     ASSERT_EQ(host.Lists().size(), 3u);
     const wxString last = wxString::Format("%d", LastLevel(3));

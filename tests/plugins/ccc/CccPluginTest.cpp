@@ -69,7 +69,7 @@ TEST_F(CccPlugin, ShowsTheHypercubesGroupsWithItsOwnSizes)
     for (const char* caption : {"Dimensions: ", "Start point: ", "Final point: ", "Topology: "})
         EXPECT_NE(host.TextShowing(caption), nullptr) << caption;
     EXPECT_EQ(slider->GetMin(), 3);
-    EXPECT_EQ(slider->GetMax(), 5);
+    EXPECT_EQ(slider->GetMax(), 10);
     EXPECT_EQ(slider->GetValue(), 3);
     EXPECT_NE(host.TextShowing("CCC(3): 24 nodes"), nullptr);
     EXPECT_EQ(startList->GetCount(), 24u);

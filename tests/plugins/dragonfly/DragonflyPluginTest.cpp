@@ -49,9 +49,9 @@ TEST_F(DragonflyPlugin, ShowsItsSizesRoutingsAndCycle)
     const std::vector<wxSlider*> sliders = host.Sliders();
     EXPECT_EQ(sliders[0]->GetValue(), 4);
     EXPECT_EQ(sliders[0]->GetMin(), 2);
-    EXPECT_EQ(sliders[0]->GetMax(), 8);
+    EXPECT_EQ(sliders[0]->GetMax(), 16);
     EXPECT_EQ(sliders[1]->GetValue(), 2);
-    EXPECT_EQ(sliders[1]->GetMax(), 4);
+    EXPECT_EQ(sliders[1]->GetMax(), 8);
     EXPECT_NE(host.TextShowing("9 groups, 36 routers"), nullptr);
     const std::vector<wxComboBox*> lists = host.Lists();
     EXPECT_EQ(lists[0]->GetCount(), 36u);

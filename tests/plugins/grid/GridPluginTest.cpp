@@ -153,8 +153,8 @@ TEST_P(GridPluginTest, StartState)
     EXPECT_EQ(Labels(host), (std::vector<wxString>{"Dimension: ", "2", "Length: ", length, "Width: ", "3", "High: ", "1",
                                                    "Start point: ", "Final point: ", "Traffic: ", "Topology: "}));
     struct Range { wxSlider* slider; int value, min, max; };
-    const Range ranges[] = {{controls->dimension, 2, 1, 3}, {controls->length, flavour.length, 1, 10},
-                            {controls->width, 3, 1, 10}, {controls->high, 1, 1, 6}};
+    const Range ranges[] = {{controls->dimension, 2, 1, 3}, {controls->length, flavour.length, 1, 32},
+                            {controls->width, 3, 1, 32}, {controls->high, 1, 1, 32}};
     for (const Range& r : ranges)
     {
         EXPECT_EQ(r.slider->GetValue(), r.value);

@@ -130,7 +130,7 @@ TEST_F(HypercubePlugin, ActivateBuildsTheThreeGroups)
 
     EXPECT_EQ(dimensionSlider->GetValue(), 4);
     EXPECT_EQ(dimensionSlider->GetMin(), 2);
-    EXPECT_EQ(dimensionSlider->GetMax(), 6);
+    EXPECT_EQ(dimensionSlider->GetMax(), 12);
     EXPECT_EQ(heightSlider->GetValue(), 3);
     EXPECT_EQ(heightSlider->GetMin(), 1);
     EXPECT_EQ(heightSlider->GetMax(), 8);
