@@ -2,6 +2,7 @@
 #include "GridCore.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 #include <cmath>
 #include <cstdlib>
@@ -23,23 +24,29 @@ void NormaliseSizes(GridParams& params)
     params.high = params.dimension >= 3 ? std::clamp(params.high, 1, kMaxHigh) : 1;
 }
 
-wxString KeyText(int dimension, int i, int j, int k)
+namespace
 {
-    if (dimension <= 1)
-        return wxString::Format("{%d}", i);
-    if (dimension == 2)
-        return wxString::Format("{%d,%d}", i, j);
-    return wxString::Format("{%d,%d,%d}", i, j, k);
+
+// "i", "i,j" or "i,j,k" by hand: a formatted string per node was a sixth of building a
+// 32 x 32 x 32 torus.
+std::string Coordinates(int dimension, int i, int j, int k)
+{
+    std::string text = std::to_string(i);
+    if (dimension >= 2)
+        text += ',' + std::to_string(j);
+    if (dimension >= 3)
+        text += ',' + std::to_string(k);
+    return text;
 }
 
-wxString NodeLabel(int dimension, int i, int j, int k)
+} // namespace
+
+wxString KeyText(int dimension, int i, int j, int k)
 {
-    if (dimension <= 1)
-        return wxString::Format("%d", i);
-    if (dimension == 2)
-        return wxString::Format("%d,%d", i, j);
-    return wxString::Format("%d,%d,%d", i, j, k);
+    return wxString::FromAscii(('{' + Coordinates(dimension, i, j, k) + '}').c_str());
 }
+
+wxString NodeLabel(int dimension, int i, int j, int k) { return wxString::FromAscii(Coordinates(dimension, i, j, k).c_str()); }
 
 std::vector<wxString> PointItems(int dimension, int length, int width, int high)
 {
