@@ -108,9 +108,9 @@ void Camera::ResetPan()
     gliding = false;
 }
 
-bool Camera::StepOutOfNetwork()
+bool Camera::StepOutOfNetwork(double margin)
 {
-    if (networkRadius <= 0.0 || distance >= networkRadius)
+    if (networkRadius <= 0.0 || distance >= networkRadius * margin)
         return false;
     // The engine's field of view (PI / 2.5) then holds the sphere with a little room to spare.
     distance = static_cast<int>(std::lround(networkRadius * 1.8));

@@ -53,8 +53,8 @@ struct Camera
     bool Glide();
     // The pan and any glide undone: the target is the network's centre again.
     void ResetPan();
-    // A camera standing in the network's sphere steps back until the whole
-    // network fits the picture: a plug-in's default distance suits its smaller sizes only.
-    // False where it stood outside already.
-    bool StepOutOfNetwork();
+    // A camera nearer the network's centre than margin times its radius steps back until the
+    // whole network fits the picture: a plug-in's default distance suits its smaller sizes only.
+    // False where it stood far enough already.
+    bool StepOutOfNetwork(double margin);
 };

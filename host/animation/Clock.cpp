@@ -140,7 +140,8 @@ void DefaultCamera(Camera& camera, IPlugin* activePlugin)
     if (plugincalls::GetCameraDefaults(activePlugin, &polar, &azimuth, &distance))
         camera.SetView(polar, azimuth, distance);
     camera.ResetPan();
-    camera.StepOutOfNetwork();
+    // The network's size is known at the next frame, which then keeps the camera out of it.
+    camera.networkRadius = -1.0;
 }
 
 bool DecrementTime()

@@ -27,6 +27,17 @@ wxComboBox* ListAfterCaption(wxWindow* frame, const wxString& caption)
 bool PickByLabel(wxComboBox* list, const wxString& label)
 {
     const int i = weave::NodeItemIndex(list->GetStrings(), label);
+    if (i < 0 && list->GetCount() >= weave::kListedNodes)
+    {
+        // A full drop-down lists the network's first nodes only: the node is given as typed
+        // text, which the list takes as it takes a typed node.
+        list->ChangeValue(label);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, list->GetId());
+        enter.SetEventObject(list);
+        enter.SetString(label);
+        list->ProcessWindowEvent(enter);
+        return true;
+    }
     if (i < 0)
         return false;
     list->SetSelection(i);

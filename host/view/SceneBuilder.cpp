@@ -457,11 +457,15 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
     {
         const double radius = 0.5 * std::sqrt(double(maxX - minX) * (maxX - minX) + double(maxY - minY) * (maxY - minY) +
                                               double(maxZ - minZ) * (maxZ - minZ)) + SphereDetail::kRadius;
-        // Another size: a network grown round the eye is shown whole instead.
-        const bool grown = radius != camera.networkRadius;
+        // Another size: a network grown round the eye is shown whole instead; after the default
+        // view (radius unknown, -1) only an eye inside the network moves. The first frame keeps
+        // the camera it was given.
+        const double before = camera.networkRadius;
         camera.networkRadius = radius;
-        if (grown)
-            camera.StepOutOfNetwork();
+        if (before > 0.0 && radius != before)
+            camera.StepOutOfNetwork(1.3);
+        else if (before < 0.0)
+            camera.StepOutOfNetwork(1.0);
     }
     int eyeX = 0, eyeY = 0, eyeZ = 0;
     camera.GetEye(&eyeX, &eyeY, &eyeZ);
@@ -619,12 +623,19 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         plain = new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale / 2.0f, false);
     LineBatch* lineBatch = nullptr;
     // The colour each plain line takes in the batch; none where it is not drawn there.
-    std::vector<video::SColor> batchColour;
+    // With loads, a line's second piece (past where it is split, if it is) has a colour of its own.
+    std::vector<video::SColor> batchColour, batchEndColour;
+    std::vector<float> batchSplit;
     const video::SColor notDrawn(0, 0, 0, 0);
     if (batched && !plain)
     {
         lineBatch = new LineBatch(m_scene->getRootSceneNode(), m_scene);
         batchColour.assign(records.lines.size(), notDrawn);
+        if (loadCache)
+        {
+            batchEndColour.assign(records.lines.size(), notDrawn);
+            batchSplit.assign(records.lines.size(), -1.0f);
+        }
     }
     const video::SColor background = SceneRoles::ToSColor(BackgroundColour);
 
@@ -657,6 +668,19 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
                 return largest > 0.0 ? (nearA ? line.forward : line.backward) / largest : 0.0;
             };
             const float t = line.split;
+            if (lineBatch)
+            {
+                // Thousands of links a few pixels apart: widths would only fill the gaps between
+                // them, and cost a strip each; the colour alone says the load, and a row of
+                // channels in one colour is one line.
+                auto visible = [](video::SColor c) { return c.color ? c : video::SColor(1, 0, 0, 0); };
+                batchColour[lineIndex] = visible(LoadPicture::Ramp(share(line.startNearA)));
+                const bool split = t > 0.0f && t < 1.0f;
+                batchEndColour[lineIndex] =
+                    split ? visible(LoadPicture::Ramp(share(!line.startNearA))) : batchColour[lineIndex];
+                batchSplit[lineIndex] = split ? t : -1.0f;
+                continue;
+            }
             if (t > 0.0f && t < 1.0f)
             {
                 const core::vector3df middle = a + (b - a) * t;
@@ -695,19 +719,38 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         {
             core::vector3df from, to;
             video::SColor colour = notDrawn;
-            for (size_t k = run.first; k < run.first + run.count; ++k)
-            {
-                const LineRecord& line = records.lines[records.runLines[k].first];
-                const bool reversed = records.runLines[k].second;
-                const video::SColor next = batchColour[records.runLines[k].first];
-                if (next != colour || next == notDrawn)
+            auto piece = [&](const core::vector3df& start, const core::vector3df& end, video::SColor next) {
+                if (next != colour || next == notDrawn || !(start == to))
                 {
                     if (colour != notDrawn)
                         lineBatch->Add(from, to, colour);
                     colour = next;
-                    from = reversed ? line.b : line.a;
+                    from = start;
                 }
-                to = reversed ? line.a : line.b;
+                to = end;
+            };
+            for (size_t k = run.first; k < run.first + run.count; ++k)
+            {
+                const size_t index = records.runLines[k].first;
+                const LineRecord& line = records.lines[index];
+                const bool reversed = records.runLines[k].second;
+                const float split = batchSplit.empty() ? -1.0f : batchSplit[index];
+                if (split < 0.0f)
+                {
+                    piece(reversed ? line.b : line.a, reversed ? line.a : line.b, batchColour[index]);
+                    continue;
+                }
+                const core::vector3df middle = line.a + (line.b - line.a) * split;
+                if (!reversed)
+                {
+                    piece(line.a, middle, batchColour[index]);
+                    piece(middle, line.b, batchEndColour[index]);
+                }
+                else
+                {
+                    piece(line.b, middle, batchEndColour[index]);
+                    piece(middle, line.a, batchColour[index]);
+                }
             }
             if (colour != notDrawn)
                 lineBatch->Add(from, to, colour);
@@ -719,12 +762,25 @@ void SceneBuilder::RebuildScene(const PointList& points, const LineList& lines, 
         // The busiest last, so that where links cross on screen the hot one is seen.
         std::stable_sort(loaded.begin(), loaded.end(),
                          [](const LoadedPiece& x, const LoadedPiece& y) { return x.share < y.share; });
-        ThickLineNode* channelsNode =
-            new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale, false);
-        for (const LoadedPiece& piece : loaded)
-            channelsNode->Add(piece.a, piece.b, LoadPicture::Ramp(piece.share),
-                              LoadPicture::HalfWidth(piece.share, m_pixelScale));
-        channelsNode->drop();
+        if (batched)
+        {
+            // Thousands of links a few pixels apart: widths would only fill the gaps between
+            // them, and cost a strip each. The colour alone says the load.
+            LineBatch* channelsNode = new LineBatch(m_scene->getRootSceneNode(), m_scene);
+            channelsNode->Reserve(loaded.size());
+            for (const LoadedPiece& piece : loaded)
+                channelsNode->Add(piece.a, piece.b, LoadPicture::Ramp(piece.share));
+            channelsNode->drop();
+        }
+        else
+        {
+            ThickLineNode* channelsNode =
+                new ThickLineNode(m_scene->getRootSceneNode(), m_scene, m_view, m_pixelScale, false);
+            for (const LoadedPiece& piece : loaded)
+                channelsNode->Add(piece.a, piece.b, LoadPicture::Ramp(piece.share),
+                                  LoadPicture::HalfWidth(piece.share, m_pixelScale));
+            channelsNode->drop();
+        }
     }
 
     timer::SetMaxTime(maxTime);

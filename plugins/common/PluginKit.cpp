@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -101,6 +102,10 @@ void SayInStatusLine(const wxString& text)
         frame->SetStatusText(text);
 }
 
+// Each node list's nodes past those its drop-down lists (kListedNodes): typed, they are taken
+// as a listed one is.
+std::map<wxComboBox*, wxArrayString> s_unlisted;
+
 // A node typed into a list: the item that names it is picked, as a person would pick it.
 void ApplyTypedNode(wxComboBox* list, bool evenIfApplied)
 {
@@ -108,6 +113,19 @@ void ApplyTypedNode(wxComboBox* list, bool evenIfApplied)
     if (BareNodeText(typed).empty() || (!evenIfApplied && typed == AppliedText(list)))
         return;
     const int i = NodeItemIndex(list->GetStrings(), typed);
+    const auto unlisted = s_unlisted.find(list);
+    const int beyond = i < 0 && unlisted != s_unlisted.end() ? NodeItemIndex(unlisted->second, typed) : -1;
+    if (beyond >= 0)
+    {
+        const wxString item = unlisted->second[static_cast<size_t>(beyond)];
+        list->ChangeValue(item);
+        wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
+        picked.SetEventObject(list);
+        picked.SetInt(wxNOT_FOUND);
+        picked.SetString(item);
+        OnCombo(picked);
+        return;
+    }
     if (i >= 0)
     {
         list->SetSelection(i);
@@ -193,6 +211,7 @@ void OnClicked(wxButton* button, std::function<void()> handler)
 
 void ReleaseHandlers()
 {
+    s_unlisted.clear();
     for (Binding& binding : s_bindings)
     {
         if (!binding.control)
@@ -345,12 +364,18 @@ void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& star
     {
         if (!list)
             continue;
-        // The toolkit's drop-down takes seconds per ten thousand rows and no one scrolls them:
-        // beyond the first kListedNodes, a node is typed or clicked in the picture.
         wxArrayString items;
         const std::vector<wxString>& all = list == lists.start.get() ? starts : finalItems;
         for (size_t i = 0; i < all.size() && i < kListedNodes; ++i)
             items.Add(all[i]);
+        s_unlisted.erase(list);
+        if (all.size() > kListedNodes)
+        {
+            wxArrayString& rest = s_unlisted[list];
+            rest.reserve(all.size() - kListedNodes);
+            for (size_t i = kListedNodes; i < all.size(); ++i)
+                rest.Add(all[i]);
+        }
         list->Clear();
         list->Append(items);
     }

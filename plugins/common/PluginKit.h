@@ -94,8 +94,6 @@ void LeaveNestingRoom();
 // The traffic list's items: "None", the two random patterns and the network's own (for its
 // current size). A pattern no longer offered falls back to "None".
 void RefillTraffic(const RouteLists& lists, const std::vector<wxString>& ownPatterns);
-// How many nodes a route list's drop-down lists at most: the first ones.
-constexpr size_t kListedNodes = 2000;
 // Replaces both lists' items (up to kListedNodes); finals empty means the same items as starts.
 void RefillRouteLists(const RouteLists& lists, const std::vector<wxString>& starts,
                       const std::vector<wxString>& finals = {});

@@ -28,6 +28,11 @@ inline bool SameNodeText(const wxString& a, const wxString& b)
     return !bareA.empty() && bareA == BareNodeText(b);
 }
 
+// How many nodes a route list's drop-down holds at most: the first ones of the network. The
+// toolkit's drop-down takes seconds per ten thousand rows and no one scrolls them; a node past
+// them is typed (or clicked in the picture, which types it).
+constexpr size_t kListedNodes = 2000;
+
 // The index of the first item that names the same node as text, or -1.
 inline int NodeItemIndex(const wxArrayString& items, const wxString& text)
 {
