@@ -44,8 +44,11 @@ void OnDimensionChanged()
 {
     if (s_dimensionSlider)
         dimension = s_dimensionSlider->GetValue();
+    // The named cubes end at the enneract; larger ones by their dimension.
     if (const wxChar* name = hypercube::DimensionName(dimension))
         weave::ShowLabel(s_dimensionName, name);
+    else
+        weave::ShowLabel(s_dimensionName, wxString::Format(_("%d-cube"), dimension));
     RefillEndpointLists();
     weave::RefillTraffic(s_ends, hypercube::TrafficPatterns(dimension));
     weave::StructuralChange();

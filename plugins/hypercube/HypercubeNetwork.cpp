@@ -387,6 +387,34 @@ void CarryTraffic(const NetworkParams& params, weave::LoadSheet& sheet)
     std::vector<int> number(static_cast<size_t>(count));
     for (int id = 0; id < count; ++id)
         number[static_cast<size_t>(id)] = sheet.NumberOf({id, 0, 0});
+    if (params.traffic.pattern == weave::kUniformTraffic)
+    {
+        // The route from s to s ^ x is the route from 0 to x with every node XORed by s: summed
+        // over the sources, each channel of a dimension carries the same, 1 / N for every
+        // destination x whose route from 0 crosses that dimension. N routes, not N squared.
+        std::vector<double> crossings(static_cast<size_t>(n), 0.0);
+        double hops = 0.0;
+        for (int x = 0; x < count; ++x)
+        {
+            int at = 0;
+            for (int next : Route(n, 0, x))
+            {
+                int bit = 0;
+                while (((at ^ next) >> bit) != 1)
+                    ++bit;
+                crossings[static_cast<size_t>(bit)] += 1.0;
+                at = next;
+                hops += 1.0;
+            }
+        }
+        sheet.Inject(count);
+        sheet.AddHops(hops);
+        for (int u = 0; u < count; ++u)
+            for (int bit = 0; bit < n; ++bit)
+                sheet.AddLoad(sheet.Channel(number[static_cast<size_t>(u)], number[static_cast<size_t>(u ^ (1 << bit))]),
+                              crossings[static_cast<size_t>(bit)] / count);
+        return;
+    }
     std::vector<int> route;
     weave::SpreadTraffic(
         params.traffic, count, count, [&](int s) { return weave::BitDestination(params.traffic.pattern, s, n); },

@@ -554,6 +554,40 @@ TEST(GridLoads, TheRingsOfEachAxisGiveEveryPairsRoutes)
     }
 }
 
+// Uniform traffic on the hypercube is worked out from the routes that leave node 0: channel by
+// channel and way by way, that must equal every pair's route carried on its own.
+TEST(HypercubeLoads, TheRoutesFromOneNodeGiveEveryPairsRoutes)
+{
+    for (int n : {1, 2, 3, 5})
+    {
+        SCOPED_TRACE(n);
+        hypercube::NetworkParams params;
+        params.dimension = n;
+        params.traffic = Traffic(weave::kUniformTraffic);
+        PointList points;
+        LineList lines;
+        hypercube::BuildNetwork(params, &points, &lines);
+        weave::LoadSheet translated(points, lines), everyPair(points, lines);
+        hypercube::CarryTraffic(params, translated);
+        const int count = 1 << n;
+        for (int s = 0; s < count; ++s)
+            for (int d = 0; d < count; ++d)
+            {
+                std::vector<int> route;
+                for (int id : hypercube::Route(n, s, d))
+                    route.push_back(everyPair.NumberOf({id, 0, 0}));
+                everyPair.Carry(everyPair.NumberOf({s, 0, 0}), route, 1.0 / count);
+            }
+        ASSERT_FALSE(translated.Wrong());
+        ASSERT_EQ(translated.ChannelCount(), everyPair.ChannelCount());
+        for (size_t channel = 0; channel < everyPair.ChannelCount(); ++channel)
+            EXPECT_NEAR(translated.Load(static_cast<int>(channel)), everyPair.Load(static_cast<int>(channel)), 1e-12);
+        EXPECT_NEAR(translated.MeanHops(), everyPair.MeanHops(), 1e-12);
+        ClearOwned(points);
+        ClearOwned(lines);
+    }
+}
+
 TEST(TextbookLoads, FatTreeDestinationModKIsFreeOfContention)
 {
     for (fattree::Shape shape : {fattree::Shape{2, 3}, fattree::Shape{3, 3}, fattree::Shape{4, 4}})

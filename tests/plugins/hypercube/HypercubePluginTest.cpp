@@ -10,6 +10,7 @@
 
 #include "FakeHost.h"
 #include "TestSupport.h"
+#include "weavekit/NodeText.h"
 
 namespace
 {
@@ -157,6 +158,18 @@ TEST_F(HypercubePlugin, ActivateBuildsTheThreeGroups)
     EXPECT_EQ(host.points.GetCount(), 16u);
     EXPECT_EQ(host.lines.GetCount(), 88u);
     EXPECT_EQ(CountNodes(0), 16);
+}
+
+// Past the named cubes (the enneract, n = 9) the size is told by its dimension, up to the
+// largest, whose lists hold the first of its 4,096 nodes and take the others typed.
+TEST_F(HypercubePlugin, LargeCubesAreNamedByTheirDimension)
+{
+    for (int n : {9, 10, 12})
+    {
+        Move(dimensionSlider, n);
+        EXPECT_EQ(dimensionName->GetLabel(), n == 9 ? wxString("Enneract") : wxString::Format("%d-cube", n));
+    }
+    EXPECT_EQ(startList->GetCount(), static_cast<unsigned>(weave::kListedNodes));
 }
 
 TEST_F(HypercubePlugin, DimensionSliderRebuildsTheCubeAndForgetsTheRoute)
