@@ -163,7 +163,7 @@ TEST(LoadSheet, AllShortestPathsSplitEquallyAtEveryHop)
 // One network at one size and routing, as the tests below drive it.
 struct Network
 {
-    const char* name;
+    std::string name;
     std::function<void(const wxString& start, const wxString& final, unsigned draw, PointList*, LineList*)> build;
     std::function<void(const weave::TrafficChoice&, weave::LoadSheet&)> carry;
     std::vector<wxString> starts, finals;
@@ -201,15 +201,25 @@ std::vector<Network> Networks()
         n.finals = n.starts;
         all.push_back(n);
     }
+    // Two axes, and three with one of two nodes (a ring of two is one link): the uniform loads
+    // come from each axis's rings alone, and must still be the routes' sum.
+    struct GridShape
+    {
+        int dimension, length, width, high;
+    };
     for (bool torus : {true, false})
-        for (int length : {4, 5})
+        for (const GridShape& shape : {GridShape{2, 4, 3, 1}, GridShape{2, 5, 3, 1}, GridShape{3, 3, 2, 4}})
         {
-            Network n{torus ? (length == 4 ? "torus 4x3" : "torus 5x3") : (length == 4 ? "mesh 4x3" : "mesh 5x3"), {}, {}, {}, {}};
-            auto sized = [torus, length] {
+            const std::string size = std::to_string(shape.length) + "x" + std::to_string(shape.width) +
+                                     (shape.dimension == 3 ? "x" + std::to_string(shape.high) : "");
+            Network n{(torus ? "torus " : "mesh ") + size, {}, {}, {}, {}};
+            auto sized = [torus, shape] {
                 grid::GridParams params;
                 params.torus = torus;
-                params.length = length;
-                params.width = 3;
+                params.dimension = shape.dimension;
+                params.length = shape.length;
+                params.width = shape.width;
+                params.high = shape.high;
                 return params;
             };
             n.build = [sized](const wxString& s, const wxString& f, unsigned, PointList* p, LineList* l) {
@@ -223,39 +233,10 @@ std::vector<Network> Networks()
                 params.traffic = t;
                 grid::CarryTraffic(params, sheet);
             };
-            n.starts = grid::PointItems(2, length, 3, 1);
+            n.starts = grid::PointItems(shape.dimension, shape.length, shape.width, shape.high);
             n.finals = n.starts;
             all.push_back(n);
         }
-    // Three axes, one of two nodes (a ring of two is one link): the uniform loads come from
-    // each axis's rings alone, and must still be the routes' sum.
-    for (bool torus : {true, false})
-    {
-        Network n{torus ? "torus 3x2x4" : "mesh 3x2x4", {}, {}, {}, {}};
-        auto sized = [torus] {
-            grid::GridParams params;
-            params.torus = torus;
-            params.dimension = 3;
-            params.length = 3;
-            params.width = 2;
-            params.high = 4;
-            return params;
-        };
-        n.build = [sized](const wxString& s, const wxString& f, unsigned, PointList* p, LineList* l) {
-            grid::GridParams params = sized();
-            params.startText = s;
-            params.finalText = f;
-            grid::BuildNetwork(params, p, l);
-        };
-        n.carry = [sized](const weave::TrafficChoice& t, weave::LoadSheet& sheet) {
-            grid::GridParams params = sized();
-            params.traffic = t;
-            grid::CarryTraffic(params, sheet);
-        };
-        n.starts = grid::PointItems(3, 3, 2, 4);
-        n.finals = n.starts;
-        all.push_back(n);
-    }
     for (bool wrapped : {true, false})
     {
         Network n{wrapped ? "wrapped butterfly 3" : "ordinary butterfly 3", {}, {}, {}, {}};
