@@ -484,6 +484,19 @@ TEST(TextbookLoads, GridDimensionOrderUniform)
 // each link down into a leaf switch carries (N - k) / N under uniform traffic (the mended
 // scheme's figure; the old one put k (N - k) / N on half of them), and every link down serves
 // one final node only.
+// Loads worked out in bulk against the same traffic carried route by route: sound sheets, every
+// channel alike, and the same mean hop count.
+void ExpectSameLoads(const weave::LoadSheet& bulk, const weave::LoadSheet& everyPair)
+{
+    ASSERT_FALSE(bulk.Wrong());
+    ASSERT_FALSE(everyPair.Wrong());
+    ASSERT_EQ(bulk.ChannelCount(), everyPair.ChannelCount());
+    for (size_t channel = 0; channel < everyPair.ChannelCount(); ++channel)
+        EXPECT_NEAR(bulk.Load(static_cast<int>(channel)), everyPair.Load(static_cast<int>(channel)), 1e-12)
+            << "channel " << channel;
+    EXPECT_NEAR(bulk.MeanHops(), everyPair.MeanHops(), 1e-12);
+}
+
 // Uniform traffic on a torus or a mesh is worked out one ring per axis: channel by channel and
 // way by way, that must equal every pair's dimension-order route carried on its own.
 TEST(GridLoads, TheRingsOfEachAxisGiveEveryPairsRoutes)
@@ -522,13 +535,7 @@ TEST(GridLoads, TheRingsOfEachAxisGiveEveryPairsRoutes)
                     route.push_back(numberOf(hop));
                 everyPair.Carry(numberOf(coordOf(s)), route, 1.0 / count);
             }
-        ASSERT_FALSE(decomposed.Wrong());
-        ASSERT_FALSE(everyPair.Wrong());
-        ASSERT_EQ(decomposed.ChannelCount(), everyPair.ChannelCount());
-        for (size_t channel = 0; channel < everyPair.ChannelCount(); ++channel)
-            EXPECT_NEAR(decomposed.Load(static_cast<int>(channel)), everyPair.Load(static_cast<int>(channel)), 1e-12)
-                << "channel " << channel;
-        EXPECT_NEAR(decomposed.MeanHops(), everyPair.MeanHops(), 1e-12);
+        ExpectSameLoads(decomposed, everyPair);
         EXPECT_NEAR(decomposed.Injected(), everyPair.Injected(), 1e-9);
         ClearOwned(points);
         ClearOwned(lines);
@@ -559,11 +566,7 @@ TEST(HypercubeLoads, TheRoutesFromOneNodeGiveEveryPairsRoutes)
                     route.push_back(everyPair.NumberOf({id, 0, 0}));
                 everyPair.Carry(everyPair.NumberOf({s, 0, 0}), route, 1.0 / count);
             }
-        ASSERT_FALSE(translated.Wrong());
-        ASSERT_EQ(translated.ChannelCount(), everyPair.ChannelCount());
-        for (size_t channel = 0; channel < everyPair.ChannelCount(); ++channel)
-            EXPECT_NEAR(translated.Load(static_cast<int>(channel)), everyPair.Load(static_cast<int>(channel)), 1e-12);
-        EXPECT_NEAR(translated.MeanHops(), everyPair.MeanHops(), 1e-12);
+        ExpectSameLoads(translated, everyPair);
         ClearOwned(points);
         ClearOwned(lines);
     }
